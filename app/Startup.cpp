@@ -1,0 +1,53 @@
+#include "Startup.h"
+
+#include "Windows.h"
+#include "pictures/Pictures.h"
+#include "ui/RealServices.h"
+#include "ui/TestServices.h"
+#include "ui/qt/QtServices.h"
+#include "ui/qt/QtView.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace app {
+
+int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainShown) {
+    const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") ||
+                            qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!hasDisplay) {
+        std::fprintf(stderr, "tensario: no display found (DISPLAY is not set); start it on a desktop.\n");
+        return 1;
+    }
+    ui::qt::installFontSubstitutes();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tensario"));
+
+    ui::Services services;
+    services.clock = std::make_unique<ui::RealClock>();
+    services.messageBoxes = std::make_unique<ui::qt::QtMessageBoxes>();
+    services.environment = std::make_unique<ui::RealEnvironment>();
+    services.files = std::make_unique<ui::RealTextFiles>();
+    // The audio and web players arrive with the windows that use them.
+    services.makeMedia = [] { return std::make_unique<ui::RecordingMedia>(); };
+    ui::Clock* clock = services.clock.get();
+    services.makeWebEngine = [clock] { return std::make_unique<ui::FakeWebEngine>(*clock); };
+
+    ui::Program program(std::move(services));
+    registerWindows(program);
+    ui::qt::QtView view(program, picture);
+    program.onEnd = [] { QCoreApplication::quit(); };
+    view.closeRequested = [&program](ui::Window& w) {
+        // The main window has no close box; the desktop's own close request ends the program.
+        if (w.name() == MainWindow) program.end();
+        else w.userClose();
+    };
+    ui::Window& main = program.window(MainWindow);
+    main.Show();
+    if (program.ended()) return 0;
+    if (mainShown) mainShown(*view.widget(main));
+    return application.exec();
+}
+
+} // namespace app

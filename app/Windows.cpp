@@ -1,0 +1,16 @@
+#include "Windows.h"
+
+#include "Form64.h"
+
+namespace app {
+
+template <class W>
+static ui::Program::Factory make() {
+    return [](ui::Program& program, const QString& name) { return std::make_unique<W>(program, name); };
+}
+
+void registerWindows(ui::Program& program) {
+    program.registerWindow(QStringLiteral("Form64"), make<Form64>());
+}
+
+} // namespace app

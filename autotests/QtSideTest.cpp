@@ -1,0 +1,176 @@
+// The Qt side on real widgets (offscreen platform): user input reaches the model in the
+// toolkit's order, and model changes reach the widgets.
+#include "app/Form64.h"
+#include "app/Windows.h"
+#include "app/pictures/Pictures.h"
+#include "ui/RealServices.h"
+#include "ui/TestServices.h"
+#include "ui/qt/QtView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Printing.h"
+
+using namespace ui;
+
+namespace {
+
+class Typing : public Window {
+public:
+    Typing(Program& p, const QString& name) : Window(p, name) {
+        Combo1.KeyPress = [this](int& key) { log << QStringLiteral("KeyPress:%1").arg(QChar(key)); };
+        Combo1.Change = [this] {
+            log << QStringLiteral("Change:%1@%2").arg(Combo1.Text.get()).arg(Combo1.SelStart);
+            // Completes to the first item starting with the text, selecting the tail.
+            const int n = Combo1.Text.get().size();
+            for (const QString& item : Combo1.List())
+                if (item.startsWith(Combo1.Text.get())) {
+                    Combo1.Text = item;
+                    Combo1.SelStart = n;
+                    Combo1.SelLength = item.size();
+                    break;
+                }
+        };
+        Combo1.Click = [this] { log << QStringLiteral("Click:%1").arg(Combo1.Text.get()); };
+    }
+    ComboBox Combo1{this, "Combo1"};
+    QStringList log;
+protected:
+    void design() override {
+        Width = 4000;
+        Height = 2000;
+        Combo1.move(100, 100, 3000, 360);
+        Combo1.Text = QStringLiteral("zz");
+        Combo1.setItems({QStringLiteral("apple"), QStringLiteral("өрүк")});
+    }
+};
+
+struct QtSide : ::testing::Test {
+    QtSide() {
+        Services s;
+        auto clock = std::make_unique<VirtualClock>();
+        clock_ = clock.get();
+        s.clock = std::move(clock);
+        s.messageBoxes = std::make_unique<ScriptedMessageBoxes>();
+        s.environment = std::make_unique<MapEnvironment>();
+        s.files = std::make_unique<RealTextFiles>();
+        s.makeMedia = [] { return std::make_unique<RecordingMedia>(); };
+        s.makeWebEngine = [this] { return std::make_unique<FakeWebEngine>(*clock_); };
+        program = std::make_unique<Program>(std::move(s));
+        app::registerWindows(*program);
+        program->registerWindow(QStringLiteral("Typing"), [](Program& p, const QString& n) {
+            return std::make_unique<Typing>(p, n);
+        });
+        view = std::make_unique<qt::QtView>(*program, app::picture);
+    }
+    ~QtSide() override {
+        view.reset();
+        program.reset();
+    }
+    app::Form64& main() {
+        auto& w = program->form<app::Form64>(app::MainWindow);
+        w.Show();
+        return w;
+    }
+    template <class W>
+    W* find(Window& window, const QString& text) {
+        for (W* w : view->widget(window)->findChildren<W*>()) {
+            if constexpr (std::is_same_v<W, QPushButton>) { if (w->text() == text) return w; }
+            else if constexpr (std::is_same_v<W, QLabel>) { if (w->text() == text) return w; }
+        }
+        return nullptr;
+    }
+    VirtualClock* clock_;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<qt::QtView> view;
+};
+
+TEST_F(QtSide, AClickOnTheRealButtonReachesItsHandler) {
+    app::Form64& w = main();
+    QPushButton* quit = find<QPushButton>(w, QStringLiteral("Quit"));
+    ASSERT_NE(quit, nullptr);
+    QTest::mouseClick(quit, Qt::LeftButton);
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(QtSide, AMenuShortcutFires) {
+    app::Form64& w = main();
+    QWidget* window = view->widget(w);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Q,
+                    Qt::ControlModifier);
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(QtSide, ATimerTickUpdatesTheRealLabel) {
+    main();
+    clock_->advance(50 * 50);
+    auto* w = find<QLabel>(program->window(app::MainWindow), QStringLiteral("Better to do well than to say well"));
+    EXPECT_NE(w, nullptr);
+    EXPECT_TRUE(w && w->isVisible());
+}
+
+TEST_F(QtSide, TypingIntoTheRealComboRaisesKeyPressThenChangeWithTheSelection) {
+    auto& t = program->form<Typing>(QStringLiteral("Typing"));
+    t.Show();
+    auto* combo = view->widget(t)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo, Qt::Key_A);
+    EXPECT_EQ(t.log, QStringList({"KeyPress:a", "Change:a@1", "Change:apple@0"}));
+    EXPECT_EQ(combo->lineEdit()->text(), "apple");
+    EXPECT_EQ(combo->lineEdit()->selectedText(), "pple");
+    EXPECT_EQ(t.Combo1.SelStart, 1);
+    // A Cyrillic letter sent as text, the way a Kyrgyz layout delivers it.
+    t.log.clear();
+    combo->lineEdit()->selectAll();
+    QTest::sendKeyEvent(QTest::Press, combo, Qt::Key_unknown, QStringLiteral("ө"), Qt::NoModifier);
+    EXPECT_EQ(t.log.value(0), "KeyPress:ө");
+    EXPECT_EQ(t.Combo1.Text.get(), "өрүк");
+    EXPECT_EQ(combo->lineEdit()->selectedText(), "рүк");
+}
+
+TEST_F(QtSide, APickFromTheRealListRaisesClickWithoutChange) {
+    auto& t = program->form<Typing>(QStringLiteral("Typing"));
+    t.Show();
+    auto* combo = view->widget(t)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    Q_EMIT combo->activated(1);
+    EXPECT_EQ(t.log, QStringList({"Click:өрүк"}));
+    EXPECT_EQ(combo->lineEdit()->text(), "өрүк");
+}
+
+TEST_F(QtSide, KyrgyzTextsShowTheKyrgyzLetters) {
+    app::Form64& w = main();
+    w.Text7.Text = QStringLiteral("ж\\рг\\з\\\\, тоёуу, ъс\\\\");
+    auto edits = view->widget(w)->findChildren<QLineEdit*>();
+    bool shown = false;
+    for (QLineEdit* e : edits)
+        if (e->text() == QStringLiteral("жүргүзүү, тоңуу, өсүү")) shown = true;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.Text7.FontName.get(), "A97_Oktom_Arial");
+}
+
+TEST_F(QtSide, ControlsSitAtTheirTwipsPositions) {
+    app::Form64& w = main();
+    QPushButton* quit = find<QPushButton>(w, QStringLiteral("Quit"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->geometry(), QRect(6840 / 15, 5400 / 15, 1215 / 15, 495 / 15));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::qt::installFontSubstitutes();
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,42 @@
+#include "Collation.h"
+
+namespace ui {
+namespace {
+
+bool ignored(QChar c) { return c == u'\'' || c == u'\u2019'; }
+
+// Orders first by the class of the character, then by the folded character itself.
+unsigned weight(QChar c) {
+    QChar f = c.toLower();
+    if (f == u'ё') f = u'е';
+    const char16_t u = f.unicode();
+    unsigned cls;
+    if (f.isDigit()) cls = 1;
+    else if (u < 0x80 && f.isLetter()) cls = 2;
+    else if (u >= 0x0400 && u <= 0x04FF) cls = 3;
+    else if (f.isLetter()) cls = 4;
+    else cls = 0;
+    return (cls << 16) | u;
+}
+
+} // namespace
+
+int compareListText(const QString& a, const QString& b) {
+    int i = 0, j = 0;
+    const int n = a.size(), m = b.size();
+    while (true) {
+        while (i < n && ignored(a[i])) ++i;
+        while (j < m && ignored(b[j])) ++j;
+        if (i == n || j == m) break;
+        const unsigned wa = weight(a[i]), wb = weight(b[j]);
+        if (wa != wb) return wa < wb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < n) return 1;
+    if (j < m) return -1;
+    // Equal under folding: keep a fixed order all the same.
+    return QString::compare(a, b);
+}
+
+} // namespace ui

@@ -1,0 +1,12 @@
+#pragma once
+// The order in which sorted lists keep their items: case-insensitive, apostrophes ignored,
+// "ё" with "е"; punctuation and blanks before digits, digits before Latin letters, Latin
+// before Cyrillic.
+#include <QString>
+
+namespace ui {
+
+int compareListText(const QString& a, const QString& b);
+inline bool listTextLess(const QString& a, const QString& b) { return compareListText(a, b) < 0; }
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+// Gives every shown model window a real Qt window with one widget per control, keeps the
+// widgets in step with the model, and turns user input on them into the model's user events.
+#include "ui/Program.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace ui::qt {
+
+// Draws the picture named by key (flags, icons, banners) at its natural size.
+using PictureSource = std::function<QImage(const QString& key)>;
+
+class WindowWidget;
+
+class QtView : public QObject {
+public:
+    QtView(Program& program, PictureSource pictures);
+    ~QtView() override;
+
+    // The real window of a model window, built on first use.
+    QWidget* widget(Window& window);
+    // Renders the window as it looks on the screen, menu bar and all.
+    QImage render(Window& window);
+    const PictureSource& pictures() const { return pictures_; }
+
+    // Called by a window's close request.
+    std::function<void(Window&)> closeRequested;
+
+private:
+    void onWindow(Window& window, WindowEvent event, PropId id);
+    Program& program_;
+    PictureSource pictures_;
+    std::map<Window*, QPointer<WindowWidget>> widgets_;
+};
+
+// The fonts the windows ask for, mapped to free faces with the same character. Call before
+// any widget exists.
+void installFontSubstitutes();
+
+} // namespace ui::qt
