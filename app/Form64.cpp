@@ -94,6 +94,14 @@ void Form64::designHeader() {
     CoolBar1.move(0, 0, Width - 90, 390);
     tbToolBar.placeIn(&CoolBar1);
     tbToolBar.move(0, 30, 8505, 330);
+    struct Tool { const char* key; const char* picture; };
+    const Tool tools[] = {{"Alphabet", "Alphabet"}, {"Run", "Run"}, {"Pause", "Pause"},
+                          {"Stop", "Stop"}, {"Left", "Align Left"}, {"Center", "Center"},
+                          {"Right", "Align Right"}, {"Stories", "Stories"}, {"Color", "Color"}};
+    for (const Tool& t : tools) {
+        const QString key = QString::fromLatin1(t.key);
+        tbToolBar.addButton(key, u' ' + key + u' ', QStringLiteral("tool-") + QLatin1String(t.picture));
+    }
 
     const int largeLeft[] = {420, 915, 1425, 1930};
     const int largeTop[] = {850, 840, 850, 850};

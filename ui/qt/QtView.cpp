@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui::qt {
 
 namespace {
@@ -174,7 +176,15 @@ void WindowWidget::syncWindow(PropId id) {
     }
     case PropId::Width:
     case PropId::Height: {
-        area_->setFixedSize(px(window_.ScaleWidth()), px(window_.ScaleHeight()));
+        // The client area as designed, grown where the design places controls beyond it, so
+        // that no control is cut off by this desktop's larger title and menu bars.
+        int width = px(window_.ScaleWidth()), height = px(window_.ScaleHeight());
+        for (auto& [control, widget] : widgets_)
+            if (!control->container() && control->kind() != Kind::Line) {
+                width = std::max(width, px(control->Left + control->Width) + 4);
+                height = std::max(height, px(control->Top + control->Height) + 8);
+            }
+        area_->setFixedSize(width, height);
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::MSWindowsFixedSizeDialogHint;
         if (window_.ControlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
@@ -397,6 +407,8 @@ QWidget* WindowWidget::build(Control& c) {
         w = new QLabel(parent);
         break;
     }
+    // Labels, pictures and lines are drawn on the window itself, beneath the other controls.
+    if (c.kind() == Kind::Label || c.kind() == Kind::Image || c.kind() == Kind::Line) w->lower();
     watch(w, &c);
     return w;
 }
