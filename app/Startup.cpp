@@ -8,6 +8,8 @@
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <thread>
 #include <cstdio>
 
 namespace app {
@@ -23,6 +25,9 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     ui::qt::installFontSubstitutes();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tensario"));
+    // Reading the system's font list takes a few milliseconds; it runs beside the building
+    // of the main window.
+    std::thread fontList([] { QFontDatabase::families(); });
 
     ui::Services services;
     services.clock = std::make_unique<ui::RealClock>();
@@ -45,6 +50,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     };
     ui::Window& main = program.window(MainWindow);
     main.Show();
+    fontList.join();
     if (program.ended()) return 0;
     if (mainShown) mainShown(*view.widget(main));
     return application.exec();

@@ -117,12 +117,10 @@ QImage icon() {
         p.setBrush(Qt::white);
         p.setPen(Qt::NoPen);
         p.drawRect(QRectF(6 * u, 5 * u, 20 * u, 22 * u));
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setBold(true);
-        f.setPixelSize(int(18 * u));
-        p.setFont(f);
-        p.setPen(QColor(0xC8, 0x10, 0x2E));
-        p.drawText(QRectF(6 * u, 5 * u, 20 * u, 22 * u), Qt::AlignCenter, QStringLiteral("T"));
+        // A red "T", drawn as two bars.
+        p.setBrush(QColor(0xC8, 0x10, 0x2E));
+        p.drawRect(QRectF(9 * u, 8 * u, 14 * u, 3.5 * u));
+        p.drawRect(QRectF(14.25 * u, 8 * u, 3.5 * u, 16 * u));
     });
 }
 
@@ -140,14 +138,13 @@ QImage tool(const QString& key) {
             }
         };
         if (key == u"Alphabet") {
-            QFont f(QStringLiteral("DejaVu Sans"));
-            f.setBold(true);
-            f.setPixelSize(int(9 * u));
-            p.setFont(f);
-            p.setPen(QColor(0x1F, 0x3A, 0x68));
-            p.drawText(QRectF(0, 0, 16 * u, 9 * u), Qt::AlignCenter, QStringLiteral("A"));
-            p.setPen(QColor(0xC8, 0x10, 0x2E));
-            p.drawText(QRectF(0, 7 * u, 16 * u, 9 * u), Qt::AlignCenter, QStringLiteral("Z"));
+            // "A" over "Z", drawn as strokes.
+            p.setPen(QPen(QColor(0x1F, 0x3A, 0x68), 1.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(4 * u, 7.5 * u), QPointF(8 * u, 0.8 * u), QPointF(12 * u, 7.5 * u)}));
+            p.drawLine(QPointF(5.6 * u, 5 * u), QPointF(10.4 * u, 5 * u));
+            p.setPen(QPen(QColor(0xC8, 0x10, 0x2E), 1.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(4.5 * u, 9 * u), QPointF(11.5 * u, 9 * u),
+                                      QPointF(4.5 * u, 15 * u), QPointF(11.5 * u, 15 * u)}));
         } else if (key == u"Run") {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x1E, 0x9E, 0x3A));

@@ -99,11 +99,15 @@ protected:
 
 private:
     QWidget* build(Control& c);
+    QWidget* ensure(Control& c);
+    void orderFocus();
     QWidget* parentFor(Control& c);
     void sync(Control& c, PropId id);
     void syncCommon(Control& c, QWidget* w, PropId id);
     void syncGeometry(Control& c, QWidget* w);
     void buildMenus();
+    bool hasChildren(MenuItem* item) const;
+    void fillMenu(QMenu* menu, MenuItem* parent);
     void watch(QWidget* w, Control* c);
     void bindSelection(QLineEdit* edit, TextField& field);
     bool keyPress(Control* c, QKeyEvent* e);
@@ -116,6 +120,7 @@ private:
     std::map<Control*, QAction*> actions_;
     std::map<QObject*, Control*> owners_;
     bool syncing_ = false;
+    bool built_ = false;
 };
 
 WindowWidget::WindowWidget(QtView& view, Window& window)
@@ -129,21 +134,45 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
     area_->setAutoFillBackground(true);
     area_->setMouseTracking(true);
     area_->installEventFilter(this);
-    for (Control* c : window_.controls()) {
-        if (c->kind() == Kind::MenuItem) continue;
-        if (QWidget* w = build(*c)) widgets_[c] = w;
-    }
+    syncWindow(PropId::FontName);
+    // Widgets are made for the controls that are shown; a hidden control gets its widget
+    // when it is first shown.
     for (Control* c : window_.controls()) {
         if (c->kind() == Kind::MenuItem && !actions_.count(c)) continue;
         c->onView = [this, c](PropId id) { sync(*c, id); };
-        // The font brings the texts and lists along.
-        for (PropId id : {PropId::Left, PropId::Visible, PropId::Enabled, PropId::FontName,
-                          PropId::BackColor, PropId::ToolTip, PropId::MousePointer,
-                          PropId::Alignment, PropId::Locked, PropId::ListIndex, PropId::Selection,
-                          PropId::Checked, PropId::Value, PropId::Picture, PropId::Buttons, PropId::Tab})
-            sync(*c, id);
+        if (c->kind() == Kind::MenuItem) {
+            for (PropId id : {PropId::Enabled, PropId::Visible, PropId::Checked}) sync(*c, id);
+            continue;
+        }
+        ensure(*c);
     }
-    // The focus order is the order of the controls.
+    orderFocus();
+    built_ = true;
+    for (PropId id : {PropId::Caption, PropId::BackColor, PropId::Width}) syncWindow(id);
+    if (!window_.icon.isEmpty() && view_.pictures())
+        setWindowIcon(QPixmap::fromImage(view_.pictures()(window_.icon)));
+}
+
+QWidget* WindowWidget::ensure(Control& c) {
+    if (auto it = widgets_.find(&c); it != widgets_.end()) return it->second;
+    if (!c.Visible || (c.container() && !ensure(*c.container()))) return nullptr;
+    QWidget* w = build(c);
+    if (!w) return nullptr;
+    widgets_[&c] = w;
+    // The font brings the texts and lists along.
+    for (PropId id : {PropId::Left, PropId::Visible, PropId::Enabled, PropId::FontName,
+                      PropId::BackColor, PropId::ToolTip, PropId::MousePointer,
+                      PropId::Alignment, PropId::Locked, PropId::ListIndex, PropId::Selection,
+                      PropId::Checked, PropId::Value, PropId::Picture, PropId::Buttons, PropId::Tab})
+        sync(c, id);
+    for (Control* child : window_.controls())
+        if (child->container() == &c) ensure(*child);
+    if (built_) orderFocus();
+    return w;
+}
+
+// The focus order is the order of the controls.
+void WindowWidget::orderFocus() {
     QWidget* previous = nullptr;
     for (Control* c : window_.controls()) {
         auto it = widgets_.find(c);
@@ -151,9 +180,6 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
         if (previous) QWidget::setTabOrder(previous, it->second);
         previous = it->second;
     }
-    for (PropId id : {PropId::Caption, PropId::BackColor, PropId::Width}) syncWindow(id);
-    if (!window_.icon.isEmpty() && view_.pictures())
-        setWindowIcon(QPixmap::fromImage(view_.pictures()(window_.icon)));
 }
 
 WindowWidget::~WindowWidget() {
@@ -168,6 +194,13 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 void WindowWidget::syncWindow(PropId id) {
     switch (id) {
     case PropId::Caption: setWindowTitle(window_.Caption); break;
+    case PropId::FontName:
+    case PropId::FontSize: {
+        QFont f(window_.FontName);
+        f.setPointSizeF(window_.FontSize);
+        area_->setFont(f);
+        break;
+    }
     case PropId::BackColor: {
         QPalette p = area_->palette();
         p.setColor(QPalette::Window, colorOf(window_.BackColor, QApplication::palette()));
@@ -179,8 +212,9 @@ void WindowWidget::syncWindow(PropId id) {
         // The client area as designed, grown where the design places controls beyond it, so
         // that no control is cut off by this desktop's larger title and menu bars.
         int width = px(window_.ScaleWidth()), height = px(window_.ScaleHeight());
-        for (auto& [control, widget] : widgets_)
-            if (!control->container() && control->kind() != Kind::Line) {
+        for (Control* control : window_.controls())
+            if (!control->container() && control->kind() != Kind::Line && control->kind() != Kind::MenuItem &&
+                control->kind() != Kind::Timer) {
                 width = std::max(width, px(control->Left + control->Width) + 4);
                 height = std::max(height, px(control->Top + control->Height) + 8);
             }
@@ -207,35 +241,52 @@ void WindowWidget::syncFocus() {
     syncing_ = false;
 }
 
+// The menu bar's own menus are made at once; the menus below them when first opened. Every
+// item's action exists from the start, so that its shortcut works before its menu was seen.
 void WindowWidget::buildMenus() {
-    std::map<Control*, QMenu*> menus;
-    auto hasChildren = [this](MenuItem* item) {
-        for (MenuItem* other : window_.menuItems())
-            if (other->parentMenu() == item) return true;
-        return false;
-    };
     for (MenuItem* item : window_.menuItems()) {
         if (!menuBar_) menuBar_ = new QMenuBar(this);
-        QMenu* parent = item->parentMenu() ? menus[item->parentMenu()] : nullptr;
-        QAction* action;
         if (hasChildren(item)) {
-            QMenu* menu = parent ? parent->addMenu(item->Caption) : menuBar_->addMenu(item->Caption);
-            menus[item] = menu;
-            action = menu->menuAction();
-        } else if (item->isSeparator()) {
-            action = parent ? parent->addSeparator() : menuBar_->addSeparator();
-        } else {
-            action = parent ? parent->addAction(item->Caption) : menuBar_->addAction(item->Caption);
-            if (!item->Shortcut.isEmpty()) {
-                action->setShortcut(QKeySequence(item->Shortcut));
-                action->setShortcutContext(Qt::WindowShortcut);
+            if (!item->parentMenu()) {
+                QMenu* menu = menuBar_->addMenu(item->Caption);
+                actions_[item] = menu->menuAction();
+                QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu, item] { fillMenu(menu, item); });
             }
-            QObject::connect(action, &QAction::triggered, this, [this, item] {
-                window_.userClick(*item);
-                sync(*item, PropId::Checked);
-            });
+            continue;
         }
+        auto* action = new QAction(item->isSeparator() ? QString() : item->Caption.get(), this);
+        action->setSeparator(item->isSeparator());
+        if (!item->Shortcut.isEmpty()) {
+            action->setShortcut(QKeySequence(item->Shortcut));
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        QObject::connect(action, &QAction::triggered, this, [this, item] {
+            window_.userClick(*item);
+            sync(*item, PropId::Checked);
+        });
         actions_[item] = action;
+    }
+}
+
+bool WindowWidget::hasChildren(MenuItem* item) const {
+    for (MenuItem* other : window_.menuItems())
+        if (other->parentMenu() == item) return true;
+    return false;
+}
+
+void WindowWidget::fillMenu(QMenu* menu, MenuItem* parent) {
+    if (!menu->actions().isEmpty()) return;
+    for (MenuItem* item : window_.menuItems()) {
+        if (item->parentMenu() != parent) continue;
+        if (hasChildren(item)) {
+            QMenu* sub = menu->addMenu(item->Caption);
+            actions_[item] = sub->menuAction();
+            QObject::connect(sub, &QMenu::aboutToShow, this, [this, sub, item] { fillMenu(sub, item); });
+            for (PropId id : {PropId::Enabled, PropId::Visible}) sync(*item, id);
+        } else {
+            menu->addAction(actions_[item]);
+        }
     }
 }
 
@@ -445,7 +496,8 @@ void WindowWidget::syncCommon(Control& c, QWidget* w, PropId id) {
         break;
     case PropId::Enabled: w->setEnabled(c.Enabled); break;
     case PropId::FontName: case PropId::FontSize: case PropId::FontBold:
-        w->setFont(fontOf(c));
+        if (!c.FontName.get().isEmpty() || c.FontSize > 0 || c.FontBold) w->setFont(fontOf(c));
+        else if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont());
         sync(c, PropId::Text);
         sync(c, PropId::Caption);
         sync(c, PropId::List);
@@ -464,9 +516,12 @@ void WindowWidget::syncCommon(Control& c, QWidget* w, PropId id) {
     case PropId::BackColor:
     case PropId::ForeColor: {
         if (c.kind() == Kind::Line) { syncGeometry(c, w); break; }
+        const bool field = c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox || c.kind() == Kind::ListBox;
+        const bool usual = c.BackColor == (field ? WindowBackground : ButtonFace) &&
+                           c.ForeColor == (field ? WindowText : ButtonText);
+        if (usual && !w->testAttribute(Qt::WA_SetPalette)) break;
         QPalette p = w->palette();
         const QPalette& base = QApplication::palette();
-        const bool field = c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox || c.kind() == Kind::ListBox;
         p.setColor(field ? QPalette::Base : QPalette::Window, colorOf(c.BackColor, base));
         p.setColor(field ? QPalette::Text : QPalette::WindowText, colorOf(c.ForeColor, base));
         w->setPalette(p);
@@ -493,7 +548,10 @@ void WindowWidget::sync(Control& c, PropId id) {
         return;
     }
     auto found = widgets_.find(&c);
-    if (found == widgets_.end()) return;
+    if (found == widgets_.end()) {
+        if (id == PropId::Visible && c.Visible) ensure(c);
+        return;
+    }
     QWidget* w = found->second;
     const bool wasSyncing = syncing_;
     syncing_ = true;
@@ -737,7 +795,7 @@ void QtView::onWindow(Window& window, WindowEvent event, PropId id) {
     WindowWidget* existing = it == widgets_.end() ? nullptr : it->second.data();
     switch (event) {
     case WindowEvent::Shown: {
-        QWidget* w = widget(window);
+            QWidget* w = widget(window);
         if (window.centred && w->screen()) {
             const QRect screen = w->screen()->availableGeometry();
             w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
