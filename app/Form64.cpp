@@ -37,6 +37,8 @@ Form64::Form64(Program& program, const QString& name) : Window(program, name) {
     Image7.MouseMove = [this] { showLargeFlag(3); };
     Image8.MouseMove = [this] { showLargeFlag(4); };
     wireEntryPoints();
+    wireLookups();
+    wireLanguages();
 }
 
 void Form64::design() {
@@ -120,12 +122,13 @@ void Form64::designHeader() {
         small[i]->Picture = QStringLiteral("flag-%1-small").arg(QLatin1String(keys[i]));
     }
 
-    ComboBox* boxes[] = {&Combo1, &Combo2, &Combo3, &Combo4};
-    for (int i = 0; i < 4; ++i) {
-        boxes[i]->move(2760, 840, 3615, 360);
-        boxes[i]->Visible = i == 0;
-        boxes[i]->Sorted = true;
-        boxes[i]->MousePointer = HandPointer;
+    for (dictionary::Language l : dictionary::Languages) {
+        ComboBox& box = lookupBox(l);
+        box.move(2760, 840, 3615, 360);
+        box.Visible = l == dictionary::Language::English;
+        box.Sorted = true;
+        box.MousePointer = HandPointer;
+        box.setItems(dictionary::VerbTable::builtIn().sortedKeys(l));
     }
     Combo1.Text = QStringLiteral("abide");
     Combo2.Text = QStringLiteral("(по)сеять");

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the verb lookup, the language switch, the colours, the toolbar, the
 // proverb line, and the way into every other window.
+#include "dictionary/VerbTable.h"
 #include "ui/Program.h"
 
 namespace app {
@@ -105,8 +106,12 @@ public:
 
     // The proverb counter.
     qint16 timecount = 0;
+    // How many characters of the lookup box's text the learner typed; shared by the four boxes.
+    qint16 typedLength = 0;
 
     void showtime();
+    // 1 English, 2 Russian, 3 Uzbek, 4 Kyrgyz.
+    void switchLanguage(int language);
 
 protected:
     void design() override;
@@ -117,6 +122,13 @@ private:
     void designResults();
     void designLanguageLabels();
     void wireEntryPoints();
+    void wireLookups();
+    void wireLanguages();
+    ui::ComboBox& lookupBox(dictionary::Language language);
+    void lookupBox_KeyPress(ui::ComboBox& box, int& key);
+    void lookupBox_Change(ui::ComboBox& box, dictionary::Language language);
+    void lookupBox_Click(ui::ComboBox& box, dictionary::Language language);
+    void display(const dictionary::Verb& verb, dictionary::Language language);
 
     void Form_Load();
     void Form_MouseMove();

@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "Form64.h"
+#include "dictionary/Form48.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ static ui::Program::Factory make() {
 
 void registerWindows(ui::Program& program) {
     program.registerWindow(QStringLiteral("Form64"), make<Form64>());
+    program.registerWindow(QStringLiteral("Form48"), make<dictionary::Form48>());
 }
 
 } // namespace app

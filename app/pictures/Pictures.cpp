@@ -177,6 +177,39 @@ QImage tool(const QString& key) {
     });
 }
 
+// The list window's banner, 164 x 314: the verb forms on a blue ground and the four flags.
+QImage banner() {
+    QImage image(164, 314, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, 314);
+    ground.setColorAt(0, QColor(0x1F, 0x3A, 0x68));
+    ground.setColorAt(1, QColor(0x2F, 0x8F, 0xB8));
+    p.fillRect(image.rect(), ground);
+    QFont title(QStringLiteral("DejaVu Serif"));
+    title.setPixelSize(22);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 14, 164, 30), Qt::AlignCenter, QStringLiteral("Tensario"));
+    QFont forms(QStringLiteral("DejaVu Sans"));
+    forms.setPixelSize(13);
+    p.setFont(forms);
+    const char* rows[] = {"go", "went", "gone", "", "write", "wrote", "written", "", "sing", "sang", "sung"};
+    int y = 62;
+    for (const char* row : rows) {
+        p.setPen(row[0] ? QColor(0xF4, 0xE7, 0xC8) : QColor());
+        if (row[0]) p.drawText(QRect(0, y, 164, 16), Qt::AlignCenter, QString::fromLatin1(row));
+        y += row[0] ? 16 : 8;
+    }
+    const std::function<void(QPainter&, QRectF)> flags[] = {british, russian, uzbek, kyrgyz};
+    for (int i = 0; i < 4; ++i) {
+        const QImage f = flag(flags[i], QSize(30, 22));
+        p.drawImage(QPoint(10 + i * 37, 270), f);
+    }
+    return image;
+}
+
 } // namespace
 
 QImage picture(const QString& key) {
@@ -190,6 +223,8 @@ QImage picture(const QString& key) {
         const QStringList parts = key.split(u'-');
         if (parts.size() == 3 && flags.count(parts[1]))
             image = flag(flags.at(parts[1]), parts[2] == u"large" ? QSize(30, 22) : QSize(22, 16));
+    } else if (key == u"banner") {
+        image = banner();
     } else if (key == u"icon") {
         image = icon();
     } else if (key.startsWith(u"tool-")) {

@@ -101,6 +101,8 @@ private:
     QWidget* build(Control& c);
     QWidget* ensure(Control& c);
     void orderFocus();
+    void restack();
+    static bool lightweight(const Control& c);
     QWidget* parentFor(Control& c);
     void sync(Control& c, PropId id);
     void syncCommon(Control& c, QWidget* w, PropId id);
@@ -147,6 +149,7 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
         ensure(*c);
     }
     orderFocus();
+    restack();
     built_ = true;
     for (PropId id : {PropId::Caption, PropId::BackColor, PropId::Width}) syncWindow(id);
     if (!window_.icon.isEmpty() && view_.pictures())
@@ -167,8 +170,24 @@ QWidget* WindowWidget::ensure(Control& c) {
         sync(c, id);
     for (Control* child : window_.controls())
         if (child->container() == &c) ensure(*child);
-    if (built_) orderFocus();
+    if (built_) {
+        orderFocus();
+        restack();
+    }
     return w;
+}
+
+bool WindowWidget::lightweight(const Control& c) {
+    return c.kind() == Kind::Label || c.kind() == Kind::Image || c.kind() == Kind::Line;
+}
+
+// Labels, pictures and lines are drawn on the window itself, beneath the other controls, and
+// among themselves in the order they were declared, the later on top.
+void WindowWidget::restack() {
+    const auto& all = window_.controls();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (lightweight(**it))
+            if (auto w = widgets_.find(*it); w != widgets_.end()) w->second->lower();
 }
 
 // The focus order is the order of the controls.
@@ -458,8 +477,6 @@ QWidget* WindowWidget::build(Control& c) {
         w = new QLabel(parent);
         break;
     }
-    // Labels, pictures and lines are drawn on the window itself, beneath the other controls.
-    if (c.kind() == Kind::Label || c.kind() == Kind::Image || c.kind() == Kind::Line) w->lower();
     watch(w, &c);
     return w;
 }
