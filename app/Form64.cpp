@@ -39,6 +39,8 @@ Form64::Form64(Program& program, const QString& name) : Window(program, name) {
     wireEntryPoints();
     wireLookups();
     wireLanguages();
+    wireColors();
+    tbToolBar.ButtonClick = [this](Toolbar::Button& b) { tbToolBar_ButtonClick(b); };
 }
 
 void Form64::design() {
@@ -250,6 +252,7 @@ void Form64::Form_Load() {
     Timer1.Interval = 50;
     showtime();
     timecount = 0;
+    restoreColor();
     Text7.FontName = QStringLiteral("A97_Oktom_Arial");
 }
 

@@ -113,6 +113,13 @@ public:
     // 1 English, 2 Russian, 3 Uzbek, 4 Kyrgyz.
     void switchLanguage(int language);
 
+    // The colour text of the colour applied last, or read from the colour file at start-up.
+    QString colorText;
+    // The toolbar's step through the colours, 1 to 8.
+    qint16 colorStep = 0;
+    // Where the colour file lives: "Windir" + "\system32\color.txt".
+    QString colorFilePath();
+
 protected:
     void design() override;
 
@@ -124,6 +131,11 @@ private:
     void wireEntryPoints();
     void wireLookups();
     void wireLanguages();
+    void wireColors();
+    void applyColor(int color);
+    void paint(ui::Color value, int color);
+    void restoreColor();
+    void tbToolBar_ButtonClick(ui::Toolbar::Button& button);
     ui::ComboBox& lookupBox(dictionary::Language language);
     void lookupBox_KeyPress(ui::ComboBox& box, int& key);
     void lookupBox_Change(ui::ComboBox& box, dictionary::Language language);

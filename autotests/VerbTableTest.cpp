@@ -255,7 +255,9 @@ TEST(VerbTableKeys, NumberedGroups) {
                 const Verb& v = row(members[i]);
                 EXPECT_EQ(v.key(language), text + " "_q + QString::number(i + 1));
                 // strew's Kyrgyz cell is spelled unlike its key; the exceptions pin it.
-                if (!isException(v.infinitive, language)) EXPECT_EQ(cell(v, language), text);
+                if (!isException(v.infinitive, language)) {
+                    EXPECT_EQ(cell(v, language), text);
+                }
             }
         }
     }
@@ -278,8 +280,9 @@ TEST(VerbTableKeys, OtherKeysEqualTheirCellAndAreUnique) {
 
     for (const Verb& v : table().rows())
         for (Language l : Translations)
-            if (!numbered[size_t(l)].contains(v.infinitive) && !isException(v.infinitive, l))
+            if (!numbered[size_t(l)].contains(v.infinitive) && !isException(v.infinitive, l)) {
                 EXPECT_EQ(v.key(l), cell(v, l)) << v.infinitive.toStdString() << " " << name(l);
+            }
 
     EXPECT_EQ(row("bring"_q).kyrgyz, BringAndRecast);
     EXPECT_EQ(row("bring"_q).key(Language::Kyrgyz), BringAndRecast);
@@ -488,7 +491,9 @@ TEST(VerbTableShown, LookupExamples) {
             {c.present, &s.present},       {c.russian, &s.russian}, {c.uzbek, &s.uzbek},
             {c.kyrgyz, &s.kyrgyz}};
         for (const auto& [expected, shown] : expectations)
-            if (expected) EXPECT_EQ(*shown, q(expected));
+            if (expected) {
+                EXPECT_EQ(*shown, q(expected));
+            }
     }
 }
 

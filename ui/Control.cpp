@@ -492,9 +492,7 @@ void Toolbar::setButtonValue(Button& b, int value) {
 
 void Toolbar::userClick(const QString& key) {
     Button* b = button(key);
-    if (!b) return;
-    setButtonValue(*b, 1);
-    if (ButtonClick) ButtonClick(*b);
+    if (b && ButtonClick) ButtonClick(*b);
 }
 
 TabControl::TabControl(Window* w, QString name) : Control(w, std::move(name), Kind::TabControl) {}

@@ -34,6 +34,9 @@ public:
         boxes_ = boxes.get();
         env_ = env.get();
         env_->values[QStringLiteral("Windir")] = windir();
+        // Without "Windir" the program keeps its files in the user's data directory: a
+        // scenario's own, here.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(windir() + QStringLiteral("/.data-home")));
         s.clock = std::move(clock);
         s.messageBoxes = std::move(boxes);
         s.environment = std::move(env);
