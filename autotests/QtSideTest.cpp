@@ -147,6 +147,20 @@ TEST_F(QtSide, APickFromTheRealListRaisesClickWithoutChange) {
     EXPECT_EQ(combo->lineEdit()->text(), "өрүк");
 }
 
+TEST_F(QtSide, LeavingTheFieldOfTheRealComboIsNoPick) {
+    auto& t = program->form<Typing>(QStringLiteral("Typing"));
+    t.Show();
+    auto* combo = view->widget(t)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    t.Combo1.Text = QStringLiteral("apple");  // the text of an item, not picked
+    t.log.clear();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo->lineEdit(), &out);
+    QTest::keyClick(combo, Qt::Key_Return);  // no default button: the field gets the key
+    EXPECT_EQ(t.log, QStringList({QStringLiteral("KeyPress:\r")}));
+    EXPECT_EQ(t.Combo1.ListIndex, -1);
+}
+
 TEST_F(QtSide, KyrgyzTextsShowTheKyrgyzLetters) {
     app::Form64& w = main();
     w.Text7.Text = QStringLiteral("ж\\рг\\з\\\\, тоёуу, ъс\\\\");

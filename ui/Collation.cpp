@@ -7,6 +7,10 @@ bool ignored(QChar c) { return c == u'\'' || c == u'\u2019'; }
 
 // Orders first by the class of the character, then by the folded character itself.
 unsigned weight(QChar c) {
+    const char16_t raw = c.unicode();
+    // The common case first: lower-case Latin letters and blanks.
+    if (raw >= u'a' && raw <= u'z') return (2u << 16) | raw;
+    if (raw == u' ') return raw;
     QChar f = c.toLower();
     if (f == u'ё') f = u'е';
     const char16_t u = f.unicode();

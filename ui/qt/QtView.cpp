@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -384,6 +385,10 @@ QWidget* WindowWidget::build(Control& c) {
             auto* box = new QComboBox(parent);
             box->setEditable(combo.Style != ComboBox::DropDownList);
             if (box->lineEdit()) {
+                // The combo box would pick the item matching the text when the field loses the
+                // focus or takes Enter; only a pick from the list or by the arrow keys is one.
+                QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+                QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
                 box->setCompleter(nullptr);
                 watch(box->lineEdit(), &c);
                 bindSelection(box->lineEdit(), combo);
@@ -607,10 +612,12 @@ void WindowWidget::sync(Control& c, PropId id) {
         } else if (auto* box = qobject_cast<QComboBox*>(w)) {
             edit = box->lineEdit();
             if (id == PropId::List) {
-                box->clear();
+                // A plain string list model: much lighter than the combo box's own item model.
                 QStringList items;
+                items.reserve(combo.List().size());
                 for (const QString& item : combo.List()) items.append(displayed(c, item));
-                box->addItems(items);
+                if (auto* model = qobject_cast<QStringListModel*>(box->model())) model->setStringList(items);
+                else box->setModel(new QStringListModel(items, box));
             }
             if (id == PropId::ListIndex || id == PropId::List) {
                 box->setCurrentIndex(combo.ListIndex);
@@ -845,7 +852,8 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Reference Sans Serif"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
-    QFont::insertSubstitution(QStringLiteral("A97_Oktom_Arial"), QStringLiteral("Liberation Sans"));
+    // DejaVu Sans has the Kyrgyz letters ү, ө, ң, and is loaded for the other texts anyway.
+    QFont::insertSubstitution(QStringLiteral("A97_Oktom_Arial"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
