@@ -172,6 +172,24 @@ TEST_F(QtSide, KyrgyzTextsShowTheKyrgyzLetters) {
     EXPECT_EQ(w.Text7.FontName.get(), "A97_Oktom_Arial");
 }
 
+TEST_F(QtSide, TheWindowColourLeavesControlsTheirOwnColours) {
+    app::Form64& w = main();
+    w.BackColor = 0xFFC0FF;  // lilac, the window alone
+    w.Label35.BackColor = 0xFFC0FF;
+    const QColor lilac(0xFF, 0xC0, 0xFF);
+    auto* proverb = find<QLabel>(w, QStringLiteral("LIVE AND LEARN"));
+    ASSERT_NE(proverb, nullptr);
+    EXPECT_EQ(proverb->palette().color(QPalette::Window), lilac);
+    QFrame* band = nullptr;
+    for (QFrame* f : view->widget(w)->findChildren<QFrame*>())
+        if (QString::fromLatin1(f->metaObject()->className()) == u"QFrame" && f->width() > 500) band = f;
+    ASSERT_NE(band, nullptr);
+    EXPECT_NE(band->palette().color(QPalette::Window), lilac);
+    auto* heading = find<QLabel>(w, QStringLiteral("Languages"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NE(heading->palette().color(QPalette::Window), lilac);
+}
+
 TEST_F(QtSide, ControlsSitAtTheirTwipsPositions) {
     app::Form64& w = main();
     QPushButton* quit = find<QPushButton>(w, QStringLiteral("Quit"));

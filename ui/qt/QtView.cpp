@@ -225,6 +225,9 @@ void WindowWidget::syncWindow(PropId id) {
         QPalette p = area_->palette();
         p.setColor(QPalette::Window, colorOf(window_.BackColor, QApplication::palette()));
         area_->setPalette(p);
+        // Controls that inherited the old colour keep their own.
+        for (auto& [control, widget] : widgets_)
+            if (!control->container()) sync(*control, PropId::BackColor);
         break;
     }
     case PropId::Width:
@@ -344,10 +347,12 @@ QWidget* WindowWidget::build(Control& c) {
     case Kind::Frame:
         if (c.Caption.get().isEmpty()) {
             auto* frame = new QFrame(parent);
+            frame->setAutoFillBackground(true);
             frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
             w = frame;
         } else {
             w = new QGroupBox(parent);
+            w->setAutoFillBackground(true);
         }
         break;
     case Kind::Label: {
@@ -539,8 +544,10 @@ void WindowWidget::syncCommon(Control& c, QWidget* w, PropId id) {
     case PropId::ForeColor: {
         if (c.kind() == Kind::Line) { syncGeometry(c, w); break; }
         const bool field = c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox || c.kind() == Kind::ListBox;
-        const bool usual = c.BackColor == (field ? WindowBackground : ButtonFace) &&
-                           c.ForeColor == (field ? WindowText : ButtonText);
+        // A control whose colours are those it would inherit needs no palette of its own.
+        const Color inherited = field ? WindowBackground
+                                      : c.container() ? c.container()->BackColor.get() : window_.BackColor.get();
+        const bool usual = c.BackColor == inherited && c.ForeColor == (field ? WindowText : ButtonText);
         if (usual && !w->testAttribute(Qt::WA_SetPalette)) break;
         QPalette p = w->palette();
         const QPalette& base = QApplication::palette();
