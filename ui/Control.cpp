@@ -5,6 +5,7 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -262,16 +263,22 @@ void ComboBox::userPick(int index) {
     raise(Click);
 }
 
-bool ComboBox::read(const QString& p, QString& out) const {
-    if (p == u"ListIndex") out = num(qint64(ListIndex));
-    else if (p == u"ListCount") out = num(qint64(list_.size()));
+// ListIndex, ListCount and List(N) of a combo box or list box; nullopt: not one of them.
+static std::optional<bool> readList(const QStringList& list, int index, const QString& p, QString& out) {
+    if (p == u"ListIndex") out = num(qint64(index));
+    else if (p == u"ListCount") out = num(qint64(list.size()));
     else if (p.startsWith(u"List(") && p.endsWith(u')')) {
         bool ok = false;
         const int i = p.mid(5, p.size() - 6).toInt(&ok);
         if (!ok) return false;
-        out = (i >= 0 && i < list_.size()) ? list_[i] : QString();
-    } else return TextField::read(p, out);
+        out = (i >= 0 && i < list.size()) ? list[i] : QString();
+    } else return std::nullopt;
     return true;
+}
+
+bool ComboBox::read(const QString& p, QString& out) const {
+    if (auto known = readList(list_, ListIndex, p, out)) return *known;
+    return TextField::read(p, out);
 }
 
 // ---- ListBox ---------------------------------------------------------------------------------
@@ -314,16 +321,12 @@ void ListBox::userPick(int index) {
 }
 
 bool ListBox::read(const QString& p, QString& out) const {
-    if (p == u"ListIndex") out = num(qint64(ListIndex));
-    else if (p == u"ListCount") out = num(qint64(list_.size()));
-    else if (p == u"Text") out = Text();
-    else if (p.startsWith(u"List(") && p.endsWith(u')')) {
-        bool ok = false;
-        const int i = p.mid(5, p.size() - 6).toInt(&ok);
-        if (!ok) return false;
-        out = (i >= 0 && i < list_.size()) ? list_[i] : QString();
-    } else return Control::read(p, out);
-    return true;
+    if (auto known = readList(list_, ListIndex, p, out)) return *known;
+    if (p == u"Text") {
+        out = Text();
+        return true;
+    }
+    return Control::read(p, out);
 }
 
 // ---- CommandButton ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // A bare Qt Widgets window of the main window's size: the yardstick for start-up time and
 // memory. With --quit-on-paint it prints the wall-clock time of its first paint in
 // nanoseconds and ends.
+#include "PaintStamp.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -16,12 +18,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!quitOnPaint || painted_) return;
         painted_ = true;
-        // The wall-clock time of the first paint, for the benchmark to subtract its exec time.
-        timespec now;
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        stampFirstPaintAndQuit();
     }
 private:
     bool painted_ = false;

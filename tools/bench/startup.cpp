@@ -1,6 +1,7 @@
 // The trainer's own start-up, ended right after the main window's first paint, which it
 // prints as wall-clock nanoseconds: the benchmark's measure of the program against the bare
 // window.
+#include "PaintStamp.h"
 #include "app/Startup.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Paint || painted_) return false;
         painted_ = true;
-        timespec now;
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        stampFirstPaintAndQuit();
         return false;
     }
 private:
