@@ -8,6 +8,7 @@
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,26 @@ TEST_F(QtSide, APickFromTheRealListRaisesClickWithoutChange) {
     Q_EMIT combo->activated(1);
     EXPECT_EQ(t.log, QStringList({"Click:өрүк"}));
     EXPECT_EQ(combo->lineEdit()->text(), "өрүк");
+}
+
+TEST_F(QtSide, APasteReachesTheModelAndTabStillMovesTheFocus) {
+    app::Form64& w = main();
+    QWidget* window = view->widget(w);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* edit = nullptr;
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+        if (box->isVisible()) edit = box->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("sing"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Combo1.Text.get(), "sing");
+    EXPECT_EQ(w.Text1.Text.get(), "sang");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), edit);
+    EXPECT_NE(w.focused(), &w.Combo1);
 }
 
 TEST_F(QtSide, LeavingTheFieldOfTheRealComboIsNoPick) {

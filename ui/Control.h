@@ -137,6 +137,8 @@ public:
     void userDelete();
     // Enter reaching the field: KeyPress with code 13, nothing inserted.
     void userReturn();
+    // An edit that is no typed character (a paste, a cut): the new text, then Change.
+    void userReplace(const QString& text, int caret) { if (editable()) userEdit(text, caret); }
     bool canTakeFocus() const override { return true; }
     bool read(const QString& property, QString& out) const override;
     virtual bool editable() const { return !Locked; }

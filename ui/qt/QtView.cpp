@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
@@ -60,6 +61,23 @@ QString displayed(const Control& c, const QString& text) {
         case u'ё': ch = u'ң'; break;
         case u'Ъ': ch = u'Ө'; break;
         case u'Ё': ch = u'Ң'; break;
+        default: break;
+        }
+    }
+    return s;
+}
+
+// The reverse: what the learner sees in the Kyrgyz font, as stored.
+QString storedText(const Control& c, const QString& text) {
+    if (c.effectiveFontName() != KyrgyzFont) return text;
+    QString s = text;
+    for (QChar& ch : s) {
+        switch (ch.unicode()) {
+        case u'ү': case u'Ү': ch = u'\\'; break;
+        case u'ө': ch = u'ъ'; break;
+        case u'ң': ch = u'ё'; break;
+        case u'Ө': ch = u'Ъ'; break;
+        case u'Ң': ch = u'Ё'; break;
         default: break;
         }
     }
@@ -328,6 +346,11 @@ void WindowWidget::bindSelection(QLineEdit* edit, TextField& field) {
     };
     QObject::connect(edit, &QLineEdit::selectionChanged, this, push);
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, this, push);
+    // Edits that are no typed character (paste, cut, undo, an input method) reach the model too.
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this, edit, &field](const QString&) {
+        if (syncing_) return;
+        field.userReplace(storedText(field, edit->text()), edit->cursorPosition());
+    });
 }
 
 QWidget* WindowWidget::parentFor(Control& c) {
@@ -749,11 +772,23 @@ bool WindowWidget::keyPress(Control* c, QKeyEvent* e) {
         field->userDelete();
         return true;
     }
+    if (e->matches(QKeySequence::Paste) && field->editable()) {
+        // A paste is typed, character by character, as the learner would type it.
+        const QString pasted = QApplication::clipboard()->text().section(u'\n', 0, 0);
+        for (QChar ch : pasted)
+            if (ch.isPrint()) field->userType(ch);
+        return true;
+    }
     const QString text = e->text();
-    if (text.isEmpty() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    bool typed = false;
     for (QChar ch : text)
-        if (ch.isPrint()) field->userType(ch);
-    return true;
+        if (ch.isPrint()) {
+            field->userType(ch);
+            typed = true;
+        }
+    // Tab, the arrows and the like keep their usual work.
+    return typed;
 }
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
