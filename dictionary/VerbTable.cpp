@@ -40,7 +40,7 @@ VerbTable::VerbTable(const content::Table& verbs, const content::Table& override
     for (Language l : Languages) {
         QStringList& keys = sorted_[size_t(l)];
         for (const Verb& v : rows_) keys.append(v.key(l));
-        std::stable_sort(keys.begin(), keys.end(), ui::listTextLess);
+        ui::sortListTexts(keys);
     }
     const int infinitive = overrides.column(QStringLiteral("infinitive"));
     const int cell = overrides.column(QStringLiteral("cell"));

@@ -1,5 +1,8 @@
 #include "Collation.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ui {
 namespace {
 
@@ -24,6 +27,24 @@ unsigned weight(QChar c) {
 }
 
 } // namespace
+
+void sortListTexts(QStringList& texts) {
+    struct Keyed { std::vector<unsigned> key; QString text; };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(texts.size()));
+    for (const QString& t : texts) {
+        Keyed k{{}, t};
+        k.key.reserve(size_t(t.size()));
+        for (QChar c : t)
+            if (!ignored(c)) k.key.push_back(weight(c));
+        keyed.push_back(std::move(k));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return QString::compare(a.text, b.text) < 0;
+    });
+    for (qsizetype i = 0; i < texts.size(); ++i) texts[i] = keyed[size_t(i)].text;
+}
 
 int compareListText(const QString& a, const QString& b) {
     int i = 0, j = 0;

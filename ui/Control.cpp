@@ -230,8 +230,7 @@ void ComboBox::AddItem(const QString& item) {
 }
 
 void ComboBox::setItems(QStringList items) {
-    if (Sorted && !std::is_sorted(items.begin(), items.end(), listTextLess))
-        std::stable_sort(items.begin(), items.end(), listTextLess);
+    if (Sorted && !std::is_sorted(items.begin(), items.end(), listTextLess)) sortListTexts(items);
     list_ = std::move(items);
     ListIndex.setQuietly(-1, false);
     propertyChanged(PropId::List);

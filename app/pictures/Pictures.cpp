@@ -10,8 +10,8 @@ namespace app {
 
 namespace {
 
-// Pictures are drawn four times larger and scaled down, for smooth edges at small sizes.
-constexpr int Oversample = 4;
+// Pictures are drawn twice as large and scaled down, for smooth edges at small sizes.
+constexpr int Oversample = 2;
 
 QImage draw(QSize size, const std::function<void(QPainter&, QRectF)>& paint) {
     QImage big(size * Oversample, QImage::Format_ARGB32_Premultiplied);
