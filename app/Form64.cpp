@@ -1,6 +1,7 @@
 #include "Form64.h"
 
 #include "content/Tsv.h"
+#include "ui/KyrgyzFont.h"
 
 #include <map>
 
@@ -137,7 +138,7 @@ void Form64::designHeader() {
     Combo2.ToolTipText = QStringLiteral(" пишите русскими буквами ");
     Combo3.Text = QStringLiteral("afsuslanmoq");
     Combo4.Text = QStringLiteral("\\йлъъ");
-    Combo4.font(QStringLiteral("A97_Oktom_Arial"), 9.75);
+    Combo4.font(KyrgyzFont, 9.75);
     Combo4.ToolTipText = QStringLiteral(" пишите рускими буквами ");
 
     Command14.move(6960, 840, 495, 255);
@@ -162,7 +163,7 @@ void Form64::designResults() {
         b.box.MousePointer = ArrowPointer;
     }
     Text6.Visible = false;
-    Text7.FontName = QStringLiteral("A97_Oktom_Arial");
+    Text7.FontName = KyrgyzFont;
 
     Line4.set(4200, 2160, 4200, 4200);
     Line9.set(4320, 2160, 4320, 4200);
@@ -237,13 +238,13 @@ void Form64::designLanguageLabels() {
         const int left = e.place == 0 ? (i == 0 ? 420 : 480) : places[e.place].left;
         e.label.move(left, places[e.place].top, e.width, 255);
         e.label.Caption = QString::fromUtf8(e.caption);
-        if (e.kyrgyzFont) e.label.font(QStringLiteral("A97_Oktom_Arial"), 9);
+        if (e.kyrgyzFont) e.label.font(KyrgyzFont, 9);
         else e.label.font(QStringLiteral("Verdana"), 8.25);
         e.label.Visible = i % 4 == 0;
     }
     Label33.move(5520, 3590, 135, 255);
     Label33.Caption = QStringLiteral("ъ");
-    Label33.font(QStringLiteral("A97_Oktom_Arial"), 9);
+    Label33.font(KyrgyzFont, 9);
     Label33.Visible = false;
 }
 
@@ -253,7 +254,7 @@ void Form64::Form_Load() {
     showtime();
     timecount = 0;
     restoreColor();
-    Text7.FontName = QStringLiteral("A97_Oktom_Arial");
+    Text7.FontName = KyrgyzFont;
 }
 
 void Form64::showtime() {

@@ -2,6 +2,8 @@
 // box, and its own use of the result boxes.
 #include "Form64.h"
 
+#include "ui/KyrgyzFont.h"
+
 namespace app {
 
 using namespace ui;
@@ -33,7 +35,7 @@ void Form64::switchLanguage(int language) {
     Text4.Visible = language == 1;
     Text6.Visible = language != 1;
     for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) box->Text = QString();
-    Text7.FontName = language == 4 ? QStringLiteral("MS Reference Sans Serif") : QStringLiteral("A97_Oktom_Arial");
+    Text7.FontName = language == 4 ? QStringLiteral("MS Reference Sans Serif") : KyrgyzFont;
 
     MenuItem* items[] = {&English, &Russian, &Uzbek, &Kyrgyz};
     for (int i = 0; i < 4; ++i) items[i]->Checked = i + 1 == language;

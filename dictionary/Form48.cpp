@@ -1,6 +1,7 @@
 #include "Form48.h"
 
 #include "VerbTable.h"
+#include "ui/KyrgyzFont.h"
 
 namespace dictionary {
 
@@ -59,7 +60,7 @@ void Form48::design() {
     }
     for (Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7})
         l->font(QStringLiteral("Verdana"), 8.25);
-    Text7.font(QStringLiteral("A97_Oktom_Arial"), 9.75);
+    Text7.font(KyrgyzFont, 9.75);
     Line1.set(3840, 3120, 6960, 3120);
     Line2.set(4320, 3000, 6480, 3000);
     Line3.set(4320, 3240, 6480, 3240);

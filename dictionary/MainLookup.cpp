@@ -1,6 +1,7 @@
 // The main window's four lookup boxes: the inline completion shared by all four, and the
 // display of the verb found in the result boxes.
 #include "app/Form64.h"
+#include "ui/KyrgyzFont.h"
 
 #include <QStringView>
 #include <limits>
@@ -27,7 +28,7 @@ void Form64::wireLookups() {
 
 void Form64::lookupBox_KeyPress(ComboBox& box, int& key) {
     // A Kyrgyz keyboard layout types ү, ө and ң; the Kyrgyz list stores them as "\", "ъ", "ё".
-    if (&box == &Combo4) key = dictionary::kyrgyzStored(QChar(key)).unicode();
+    if (&box == &Combo4) key = kyrgyzStored(QChar(key)).unicode();
     if (key == KeyBack) {
         if (typedLength > 0) --typedLength;
     } else if (typedLength < std::numeric_limits<qint16>::max()) {

@@ -76,15 +76,4 @@ Shown VerbTable::shown(const Verb& v, Language lookup) const {
     return s;
 }
 
-QChar kyrgyzStored(QChar typed) {
-    switch (typed.unicode()) {
-    case u'ү': case u'Ү': return u'\\';
-    case u'ө': return u'ъ';
-    case u'Ө': return u'Ъ';
-    case u'ң': return u'ё';
-    case u'Ң': return u'Ё';
-    default: return typed;
-    }
-}
-
 } // namespace dictionary

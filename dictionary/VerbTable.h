@@ -49,7 +49,4 @@ private:
     QHash<int, QString> overrides_;
 };
 
-// The Kyrgyz letters ү, ө, ң and the characters that stand for them in stored Kyrgyz texts.
-QChar kyrgyzStored(QChar typed);
-
 } // namespace dictionary

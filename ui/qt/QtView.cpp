@@ -2,6 +2,8 @@
 
 #include "Widgets.h"
 
+#include "ui/KyrgyzFont.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,8 +36,6 @@ namespace ui::qt {
 
 namespace {
 
-const QString KyrgyzFont = QStringLiteral("A97_Oktom_Arial");
-
 int px(int twips) { return qRound(twips / 15.0); }
 
 QColor colorOf(Color c, const QPalette& palette) {
@@ -50,38 +50,13 @@ QColor colorOf(Color c, const QPalette& palette) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-// Kyrgyz texts keep "\", "ъ" and "ё" for ү, ө and ң; the Kyrgyz font shows those letters.
+// Texts in the Kyrgyz font are shown with the Kyrgyz letters their stored characters stand for.
 QString displayed(const Control& c, const QString& text) {
-    if (c.effectiveFontName() != KyrgyzFont) return text;
-    QString s = text;
-    for (QChar& ch : s) {
-        switch (ch.unicode()) {
-        case u'\\': ch = u'ү'; break;
-        case u'ъ': ch = u'ө'; break;
-        case u'ё': ch = u'ң'; break;
-        case u'Ъ': ch = u'Ө'; break;
-        case u'Ё': ch = u'Ң'; break;
-        default: break;
-        }
-    }
-    return s;
+    return c.effectiveFontName() == KyrgyzFont ? kyrgyzLetters(text) : text;
 }
 
-// The reverse: what the learner sees in the Kyrgyz font, as stored.
 QString storedText(const Control& c, const QString& text) {
-    if (c.effectiveFontName() != KyrgyzFont) return text;
-    QString s = text;
-    for (QChar& ch : s) {
-        switch (ch.unicode()) {
-        case u'ү': case u'Ү': ch = u'\\'; break;
-        case u'ө': ch = u'ъ'; break;
-        case u'ң': ch = u'ё'; break;
-        case u'Ө': ch = u'Ъ'; break;
-        case u'Ң': ch = u'Ё'; break;
-        default: break;
-        }
-    }
-    return s;
+    return c.effectiveFontName() == KyrgyzFont ? kyrgyzStored(text) : text;
 }
 
 QFont fontOf(const Control& c) {
@@ -895,7 +870,7 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Reference Sans Serif"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
     // DejaVu Sans has the Kyrgyz letters ү, ө, ң, and is loaded for the other texts anyway.
-    QFont::insertSubstitution(QStringLiteral("A97_Oktom_Arial"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(KyrgyzFont, QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
