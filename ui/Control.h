@@ -165,7 +165,7 @@ public:
     enum Style { DropDownCombo = 0, SimpleCombo = 1, DropDownList = 2 };
     ComboBox(Window* w, QString name);
 
-    Prop<int> Style{this, PropId::BorderStyle, DropDownCombo};
+    Prop<int> Style{this, PropId::Style, DropDownCombo};
     Prop<int> ListIndex{this, PropId::ListIndex, -1};
     bool Sorted = false;
 

@@ -12,7 +12,7 @@ enum class PropId {
     Caption, Text, Visible, Enabled, Left, Top, Width, Height, BackColor, ForeColor,
     FontName, FontSize, FontBold, Alignment, Locked, ToolTip, Tag, Value, ListIndex, List,
     Selection, Default, Cancel, Checked, Interval, Min, Max, Picture, Tab, MousePointer,
-    X1, Y1, X2, Y2, BorderStyle, Buttons, Orientation, MultiLine
+    X1, Y1, X2, Y2, BorderStyle, Buttons, Orientation, MultiLine, Style
 };
 
 class PropOwner {
@@ -46,10 +46,9 @@ private:
     PropOwner* owner_;
     PropId id_;
     T value_;
-    template <class> friend class QuietScope;
 };
 
-// While a QuietScope of an owner lives, its propertyChanged calls are view-only.
+// While a Quiet of an owner lives, its propertyChanged calls only update the screen.
 class Quiet {
 public:
     static bool active(const PropOwner* o) { return o == current_; }

@@ -20,11 +20,9 @@ void VirtualClock::advance(qint64 ms) {
         if (next == timers_.end()) break;
         now_ = next->second.due;
         next->second.due += next->second.interval;
-        const int id = next->first;
         // The tick may stop this timer or start others: copy before the call.
         auto tick = next->second.tick;
         tick();
-        (void)id;
     }
     now_ = target;
 }
