@@ -4,6 +4,7 @@
 #include "pictures/Pictures.h"
 #include "ui/RealServices.h"
 #include "ui/TestServices.h"
+#include "ui/qt/LeanStyle.h"
 #include "ui/qt/QtServices.h"
 #include "ui/qt/QtView.h"
 
@@ -25,6 +26,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     ui::qt::installFontSubstitutes();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tensario"));
+    QApplication::setStyle(new ui::qt::LeanStyle);
     // Reading the system's font list takes a few milliseconds; it runs beside the building
     // of the main window.
     std::thread fontList([] { QFontDatabase::families(); });
