@@ -92,8 +92,9 @@ public:
     ui::Label Label21{this, "Label21"}, Label6{this, "Label6"}, Label2{this, "Label2"}, Label28{this, "Label28"};
     ui::Label Label33{this, "Label33"};
 
-    ui::Image Image1{this, "Image1"}, Image2{this, "Image2"}, Image3{this, "Image3"}, Image4{this, "Image4"};
+    // The small flags, and over them the enlarged ones (later controls lie on top).
     ui::Image Image5{this, "Image5"}, Image6{this, "Image6"}, Image7{this, "Image7"}, Image8{this, "Image8"};
+    ui::Image Image1{this, "Image1"}, Image2{this, "Image2"}, Image3{this, "Image3"}, Image4{this, "Image4"};
 
     ui::Line Line1{this, "Line1"}, Line2{this, "Line2"}, Line3{this, "Line3"}, Line4{this, "Line4"};
     ui::Line Line5{this, "Line5"}, Line6{this, "Line6"}, Line7{this, "Line7"}, Line8{this, "Line8"};

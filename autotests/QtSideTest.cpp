@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -209,6 +211,26 @@ TEST_F(QtSide, TheWindowColourLeavesControlsTheirOwnColours) {
     auto* heading = find<QLabel>(w, QStringLiteral("Languages"));
     ASSERT_NE(heading, nullptr);
     EXPECT_NE(heading->palette().color(QPalette::Window), lilac);
+}
+
+TEST_F(QtSide, ThePointerOverASmallFlagShowsItsEnlargedFlagOnTop) {
+    app::Form64& w = main();
+    QWidget* window = view->widget(w);
+    QWidget* smallRussian = window->childAt(QPoint(970 / 15 + 5, 900 / 15 + 5) + window->findChild<QMenuBar*>()->geometry().bottomLeft());
+    ASSERT_NE(smallRussian, nullptr);
+    // Delivered as the desktop delivers it: to the flag, then on to the window around it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), smallRussian->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(smallRussian, &move);
+    QMouseEvent moveUp(QEvent::MouseMove, smallRussian->mapToParent(QPointF(5, 5)),
+                       smallRussian->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(smallRussian->parentWidget(), &moveUp);
+    EXPECT_TRUE(w.Image2.Visible);
+    EXPECT_FALSE(w.Image1.Visible);
+    // What the learner sees at that place is now the enlarged flag.
+    QWidget* top = window->childAt(QPoint(915 / 15 + 15, 840 / 15 + 11) + window->findChild<QMenuBar*>()->geometry().bottomLeft());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->size(), QSize(30, 22));
 }
 
 TEST_F(QtSide, ControlsSitAtTheirTwipsPositions) {

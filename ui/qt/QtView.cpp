@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -773,6 +774,9 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
     else if (watched != area_) return false;
     switch (event->type()) {
     case QEvent::MouseMove:
+        // A move over a control reaches the window too, as the event goes up to the parent:
+        // the window's own hover is only for its bare background.
+        if (!c && area_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) return false;
         window_.userHover(c);
         return false;
     case QEvent::MouseButtonPress:
