@@ -1,5 +1,6 @@
 #include "Tsv.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QtGlobal>
 
@@ -9,15 +10,30 @@ Table readTable(const QString& name) {
     QFile file(QStringLiteral(":/content/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("built-in content %s is missing", qPrintable(name));
-    const QString text = QString::fromUtf8(file.readAll());
+    // Resources are mapped: the bytes are read in place, and only the cells become strings.
+    const qint64 size = file.size();
+    const uchar* mapped = file.map(0, size);
+    const QByteArray copy = mapped ? QByteArray() : file.readAll();
+    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, size) : QByteArrayView(copy);
     Table table;
-    const QStringList lines = text.split(u'\n');
-    for (const QString& raw : lines) {
-        QString line = raw;
-        if (line.endsWith(u'\r')) line.chop(1);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        if (line.endsWith('\r')) line.chop(1);
         if (line.isEmpty()) continue;
-        if (table.header.isEmpty()) table.header = line.split(u'\t');
-        else table.rows.push_back(line.split(u'\t'));
+        QStringList cells;
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype tab = line.indexOf('\t', from);
+            cells.append(QString::fromUtf8(line.sliced(from, (tab < 0 ? line.size() : tab) - from)));
+            if (tab < 0) break;
+            from = tab + 1;
+        }
+        if (table.header.isEmpty()) table.header = std::move(cells);
+        else table.rows.push_back(std::move(cells));
     }
     return table;
 }
