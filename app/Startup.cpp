@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Windows.h"
+#include "dictionary/VerbTable.h"
 #include "pictures/Pictures.h"
 #include "ui/RealServices.h"
 #include "ui/TestServices.h"
@@ -24,6 +25,8 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
         return 1;
     }
     ui::qt::installFontSubstitutes();
+    // The verb table is read and sorted beside the making of the application object.
+    std::thread verbTable([] { dictionary::VerbTable::builtIn(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tensario"));
     QApplication::setStyle(new ui::qt::LeanStyle);
@@ -53,6 +56,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     ui::Window& main = program.window(MainWindow);
     main.Show();
     fontList.join();
+    verbTable.join();
     if (program.ended()) return 0;
     if (mainShown) mainShown(*view.widget(main));
     return application.exec();
