@@ -4,6 +4,7 @@
 #include "PaintStamp.h"
 #include "app/Startup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -27,5 +28,6 @@ private:
 
 int main(int argc, char** argv) {
     QuitOnPaint quit;
-    return app::runTrainer(argc, argv, [&quit](QWidget& w) { w.installEventFilter(&quit); });
+    // Any widget's first paint counts: the window may be covered wholly by its children.
+    return app::runTrainer(argc, argv, [&quit](QWidget&) { qApp->installEventFilter(&quit); });
 }
