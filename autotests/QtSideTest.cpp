@@ -2,6 +2,7 @@
 // toolkit's order, and model changes reach the widgets.
 #include "app/Form64.h"
 #include "app/Windows.h"
+#include "dictionary/Form48.h"
 #include "app/pictures/Pictures.h"
 #include "ui/RealServices.h"
 #include "ui/TestServices.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -71,6 +73,7 @@ struct QtSide : ::testing::Test {
             return std::make_unique<Typing>(p, n);
         });
         view = std::make_unique<qt::QtView>(*program, app::picture);
+        view->closeRequested = [](Window& w) { w.userClose(); };
     }
     ~QtSide() override {
         view.reset();
@@ -231,6 +234,31 @@ TEST_F(QtSide, ThePointerOverASmallFlagShowsItsEnlargedFlagOnTop) {
     QWidget* top = window->childAt(QPoint(915 / 15 + 15, 840 / 15 + 11) + window->findChild<QMenuBar*>()->geometry().bottomLeft());
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->size(), QSize(30, 22));
+}
+
+TEST_F(QtSide, TheListWindowPicksByArrowKeysAndItsCloseBoxBringsBackTheMainWindow) {
+    main();
+    auto& list = program->form<dictionary::Form48>(QStringLiteral("Form48"));
+    list.Show();
+    QWidget* window = view->widget(list);
+    QListWidget* items = nullptr;
+    for (QListWidget* l : window->findChildren<QListWidget*>())
+        if (l->isVisible()) items = l;
+    ASSERT_NE(items, nullptr);
+    QLineEdit* field = nullptr;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->parentWidget() == items->parentWidget()) field = e;  // the field above the list
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(list.Combo1.Text.get(), "abide");
+    EXPECT_EQ(list.Text1.Text.get(), "abode; abided");
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(list.Text1.Text.get(), "arose");
+    QCloseEvent close;
+    QApplication::sendEvent(window, &close);
+    EXPECT_FALSE(list.Visible);
+    EXPECT_TRUE(program->window(app::MainWindow).Visible);
+    EXPECT_EQ(list.Text1.Text.get(), "");  // made anew as designed
 }
 
 TEST_F(QtSide, ControlsSitAtTheirTwipsPositions) {

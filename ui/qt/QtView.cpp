@@ -380,9 +380,11 @@ QWidget* WindowWidget::build(Control& c) {
             watch(simple->edit, &c);
             bindSelection(simple->edit, combo);
             watch(simple->list, &c);
-            QObject::connect(simple->list, &QListWidget::itemClicked, this, [this, &combo, simple] {
-                if (syncing_) return;
-                combo.userPick(simple->list->currentRow());
+            // A pick by the mouse or by the arrow keys.
+            QObject::connect(simple->list, &QListWidget::currentRowChanged, this, [this, &combo](int row) {
+                if (syncing_ || row < 0) return;
+                window_.setFocus(&combo);
+                combo.userPick(row);
             });
             w = simple;
         } else {
@@ -740,6 +742,15 @@ bool WindowWidget::keyPress(Control* c, QKeyEvent* e) {
     }
     if (!c || (c->kind() != Kind::TextBox && c->kind() != Kind::ComboBox)) return false;
     auto* field = static_cast<TextField*>(c);
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        // In the field of a combo box whose list is always open, the arrows move in the list.
+        if (auto* simple = dynamic_cast<SimpleComboWidget*>(widgets_[c]); simple && e->modifiers() == Qt::NoModifier) {
+            const int row = simple->list->currentRow() + (key == Qt::Key_Down ? 1 : -1);
+            if (row >= 0 && row < simple->list->count()) simple->list->setCurrentRow(row);
+            return true;
+        }
+        return false;
+    }
     if (key == Qt::Key_Backspace) {
         field->userBackspace();
         return true;
