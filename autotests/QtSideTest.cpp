@@ -7,10 +7,11 @@
 #include "ui/RealServices.h"
 #include "ui/TestServices.h"
 #include "ui/qt/QtView.h"
+#include "ui/qt/Widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,13 @@ protected:
         Combo1.setItems({QStringLiteral("apple"), QStringLiteral("өрүк")});
     }
 };
+
+// The first drop-down combo box among a window's widgets (it has no meta-object of its own).
+qt::DropDownCombo* dropDown(QWidget* window) {
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* box = dynamic_cast<qt::DropDownCombo*>(child)) return box;
+    return nullptr;
+}
 
 struct QtSide : ::testing::Test {
     QtSide() {
@@ -126,31 +134,41 @@ TEST_F(QtSide, ATimerTickUpdatesTheRealLabel) {
 TEST_F(QtSide, TypingIntoTheRealComboRaisesKeyPressThenChangeWithTheSelection) {
     auto& t = program->form<Typing>(QStringLiteral("Typing"));
     t.Show();
-    auto* combo = view->widget(t)->findChild<QComboBox*>();
+    auto* combo = dropDown(view->widget(t));
     ASSERT_NE(combo, nullptr);
-    combo->lineEdit()->selectAll();
+    combo->edit()->selectAll();
     QTest::keyClick(combo, Qt::Key_A);
     EXPECT_EQ(t.log, QStringList({"KeyPress:a", "Change:a@1", "Change:apple@0"}));
-    EXPECT_EQ(combo->lineEdit()->text(), "apple");
-    EXPECT_EQ(combo->lineEdit()->selectedText(), "pple");
+    EXPECT_EQ(combo->edit()->text(), "apple");
+    EXPECT_EQ(combo->edit()->selectedText(), "pple");
     EXPECT_EQ(t.Combo1.SelStart, 1);
     // A Cyrillic letter sent as text, the way a Kyrgyz layout delivers it.
     t.log.clear();
-    combo->lineEdit()->selectAll();
+    combo->edit()->selectAll();
     QTest::sendKeyEvent(QTest::Press, combo, Qt::Key_unknown, QStringLiteral("ө"), Qt::NoModifier);
     EXPECT_EQ(t.log.value(0), "KeyPress:ө");
     EXPECT_EQ(t.Combo1.Text.get(), "өрүк");
-    EXPECT_EQ(combo->lineEdit()->selectedText(), "рүк");
+    EXPECT_EQ(combo->edit()->selectedText(), "рүк");
 }
 
 TEST_F(QtSide, APickFromTheRealListRaisesClickWithoutChange) {
     auto& t = program->form<Typing>(QStringLiteral("Typing"));
     t.Show();
-    auto* combo = view->widget(t)->findChild<QComboBox*>();
+    auto* combo = dropDown(view->widget(t));
     ASSERT_NE(combo, nullptr);
-    Q_EMIT combo->activated(1);
+    combo->showPopup();
+    auto* list = combo->findChild<QListView*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(t.log, QStringList({"Click:өрүк"}));
-    EXPECT_EQ(combo->lineEdit()->text(), "өрүк");
+    EXPECT_EQ(combo->edit()->text(), "өрүк");
+    // The arrow keys pick too, the list closed.
+    t.log.clear();
+    QTest::keyClick(combo->edit(), Qt::Key_Up);
+    EXPECT_EQ(t.log, QStringList({"Click:apple"}));
+    EXPECT_EQ(t.Combo1.ListIndex, 0);
 }
 
 TEST_F(QtSide, APasteReachesTheModelAndTabStillMovesTheFocus) {
@@ -159,8 +177,8 @@ TEST_F(QtSide, APasteReachesTheModelAndTabStillMovesTheFocus) {
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QLineEdit* edit = nullptr;
-    for (QComboBox* box : window->findChildren<QComboBox*>())
-        if (box->isVisible()) edit = box->lineEdit();
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* box = dynamic_cast<qt::DropDownCombo*>(child); box && box->isVisible()) edit = box->edit();
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     edit->selectAll();
@@ -176,12 +194,12 @@ TEST_F(QtSide, APasteReachesTheModelAndTabStillMovesTheFocus) {
 TEST_F(QtSide, LeavingTheFieldOfTheRealComboIsNoPick) {
     auto& t = program->form<Typing>(QStringLiteral("Typing"));
     t.Show();
-    auto* combo = view->widget(t)->findChild<QComboBox*>();
+    auto* combo = dropDown(view->widget(t));
     ASSERT_NE(combo, nullptr);
     t.Combo1.Text = QStringLiteral("apple");  // the text of an item, not picked
     t.log.clear();
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(combo->lineEdit(), &out);
+    QApplication::sendEvent(combo->edit(), &out);
     QTest::keyClick(combo, Qt::Key_Return);  // no default button: the field gets the key
     EXPECT_EQ(t.log, QStringList({QStringLiteral("KeyPress:\r")}));
     EXPECT_EQ(t.Combo1.ListIndex, -1);

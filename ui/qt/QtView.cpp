@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,7 +27,6 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -388,24 +386,16 @@ QWidget* WindowWidget::build(Control& c) {
             });
             w = simple;
         } else {
-            auto* box = new QComboBox(parent);
-            box->setEditable(combo.Style != ComboBox::DropDownList);
-            if (box->lineEdit()) {
-                // The combo box would pick the item matching the text when the field loses the
-                // focus or takes Enter; only a pick from the list or by the arrow keys is one.
-                QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
-                QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
-                box->setCompleter(nullptr);
-                watch(box->lineEdit(), &c);
-                bindSelection(box->lineEdit(), combo);
+            auto* box = new DropDownCombo(parent, combo.Style != ComboBox::DropDownList);
+            if (box->edit()) {
+                watch(box->edit(), &c);
+                bindSelection(box->edit(), combo);
             }
-            box->setInsertPolicy(QComboBox::NoInsert);
-            box->setMaxVisibleItems(12);
-            QObject::connect(box, &QComboBox::activated, this, [this, &combo](int index) {
+            box->picked = [this, &combo](int row) {
                 if (syncing_) return;
                 window_.setFocus(&combo);
-                combo.userPick(index);
-            });
+                combo.userPick(row);
+            };
             w = box;
         }
         break;
@@ -538,7 +528,7 @@ void WindowWidget::syncCommon(Control& c, QWidget* w, PropId id) {
             else target->unsetCursor();
         };
         apply(w);
-        if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) apply(box->lineEdit());
+        if (auto* box = dynamic_cast<DropDownCombo*>(w); box && box->edit()) apply(box->edit());
         break;
     }
     case PropId::BackColor:
@@ -617,21 +607,16 @@ void WindowWidget::sync(Control& c, PropId id) {
                 for (const QString& item : combo.List()) simple->list->addItem(displayed(c, item));
             }
             if (id == PropId::ListIndex || id == PropId::List) simple->list->setCurrentRow(combo.ListIndex);
-        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
-            edit = box->lineEdit();
+        } else if (auto* box = dynamic_cast<DropDownCombo*>(w)) {
+            edit = box->edit();
             if (id == PropId::List) {
-                // A plain string list model: much lighter than the combo box's own item model.
                 QStringList items;
                 items.reserve(combo.List().size());
                 for (const QString& item : combo.List()) items.append(displayed(c, item));
-                if (auto* model = qobject_cast<QStringListModel*>(box->model())) model->setStringList(items);
-                else box->setModel(new QStringListModel(items, box));
+                box->setItems(items);
             }
-            if (id == PropId::ListIndex || id == PropId::List) {
-                box->setCurrentIndex(combo.ListIndex);
-                if (edit) edit->setText(displayed(c, combo.Text));
-            }
-            if (!edit && id == PropId::Text) box->setCurrentIndex(combo.List().indexOf(combo.Text.get()));
+            if (id == PropId::ListIndex || id == PropId::List) box->setCurrentRow(combo.ListIndex);
+            if (!edit && (id == PropId::Text || id == PropId::ListIndex)) box->setText(displayed(c, combo.Text));
         }
         if (edit) {
             if (id == PropId::Text) edit->setText(displayed(c, combo.Text));

@@ -1,7 +1,10 @@
 #pragma once
 // Small widgets the standard set lacks: a line, and a text field above an always-open list.
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QStringListModel>
+#include <functional>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -24,6 +27,43 @@ public:
     QListWidget* list;
 protected:
     void resizeEvent(QResizeEvent*) override;
+};
+
+// A drop-down combo box drawn by the style, with a text field (or, not editable, the current
+// item) and a list that opens under it. Lighter than QComboBox: the list and its popup are
+// only made when first opened.
+class DropDownCombo : public QWidget {
+public:
+    DropDownCombo(QWidget* parent, bool editable);
+    QLineEdit* edit() const { return edit_; }  // null when not editable
+    void setItems(const QStringList& items);
+    int count() const { return int(items_.size()); }
+    QString itemText(int row) const { return items_.value(row); }
+    void setCurrentRow(int row);
+    int currentRow() const { return row_; }
+    void setText(const QString& text);  // the shown text, when not editable
+    bool popupShown() const;
+    void showPopup();
+    void hidePopup();
+    // The user picked an item: from the open list, or with the arrow keys.
+    std::function<void(int row)> picked;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void initStyleOption(class QStyleOptionComboBox* option) const;
+    void pick(int row);
+    QLineEdit* edit_ = nullptr;
+    QStringList items_;
+    QStringListModel* model_ = nullptr;
+    QListView* popup_ = nullptr;
+    int row_ = -1;
+    QString text_;
 };
 
 // Draws list items that hold tab characters in columns.
