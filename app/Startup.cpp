@@ -29,6 +29,10 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     std::thread verbTable([] { dictionary::VerbTable::builtIn(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tensario"));
+    // Menus, tool tips and message boxes in the labels' face and size: one font less to load.
+    QFont dialogFont(QStringLiteral("Verdana"));
+    dialogFont.setPointSizeF(8.25);
+    QApplication::setFont(dialogFont);
     QApplication::setStyle(new ui::qt::LeanStyle);
     // Reading the system's font list takes a few milliseconds; it runs beside the building
     // of the main window.
