@@ -13,6 +13,11 @@
 #include <QClipboard>
 #include <QListView>
 #include <QLabel>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QSlider>
+#include <QProgressBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -64,6 +69,53 @@ qt::DropDownCombo* dropDown(QWidget* window) {
     return nullptr;
 }
 
+// One control of each kind the later windows use, in a frame and on the pages of a tab control.
+class Kinds : public Window {
+public:
+    Kinds(Program& p, const QString& name) : Window(p, name) {
+        Option1.Click = [this] { log << QStringLiteral("Option1"); };
+        Check1.Click = [this] { log << QStringLiteral("Check1"); };
+        Slider1.Change = [this] { log << QStringLiteral("Slider1:%1").arg(Slider1.Value); };
+        Tabs.Change = [this] { log << QStringLiteral("Tab:%1").arg(Tabs.Tab); };
+    }
+    Frame Frame1{this, "Frame1"};
+    OptionButton Option1{this, "Option1"};
+    OptionButton Option2{this, "Option2"};
+    CheckBox Check1{this, "Check1"};
+    TabControl Tabs{this, "Tabs"};
+    Label OnPage1{this, "OnPage1"};
+    Slider Slider1{this, "Slider1"};
+    ProgressBar Bar1{this, "Bar1"};
+    ListBox List1{this, "List1"};
+    QStringList log;
+protected:
+    void design() override {
+        Width = 6000;
+        Height = 5000;
+        Frame1.move(100, 100, 2500, 1500);
+        Frame1.Caption = QStringLiteral("Choose");
+        Option1.placeIn(&Frame1);
+        Option2.placeIn(&Frame1);
+        Option1.move(120, 300, 2000, 300);
+        Option1.Caption = QStringLiteral("one");
+        Option2.move(120, 700, 2000, 300);
+        Option2.Caption = QStringLiteral("two");
+        Check1.move(2800, 100, 2000, 300);
+        Check1.Caption = QStringLiteral("tick");
+        Tabs.move(100, 1800, 5000, 2000);
+        Tabs.tabs = {QStringLiteral("First"), QStringLiteral("Second")};
+        OnPage1.placeIn(&Tabs, 1);
+        OnPage1.move(300, 900, 2000, 300);
+        OnPage1.Caption = QStringLiteral("on the second page");
+        Slider1.move(2800, 600, 2000, 400);
+        Bar1.move(2800, 1100, 2000, 300);
+        Bar1.Value = 40;
+        List1.move(100, 3900, 3000, 900);
+        List1.tabStops = {40};
+        List1.setItems({QStringLiteral("1\tabide"), QStringLiteral("2\tarise")});
+    }
+};
+
 struct QtSide : ::testing::Test {
     QtSide() {
         Services s;
@@ -79,6 +131,9 @@ struct QtSide : ::testing::Test {
         app::registerWindows(*program);
         program->registerWindow(QStringLiteral("Typing"), [](Program& p, const QString& n) {
             return std::make_unique<Typing>(p, n);
+        });
+        program->registerWindow(QStringLiteral("Kinds"), [](Program& p, const QString& n) {
+            return std::make_unique<Kinds>(p, n);
         });
         view = std::make_unique<qt::QtView>(*program, app::picture);
         view->closeRequested = [](Window& w) { w.userClose(); };
@@ -277,6 +332,38 @@ TEST_F(QtSide, TheListWindowPicksByArrowKeysAndItsCloseBoxBringsBackTheMainWindo
     EXPECT_FALSE(list.Visible);
     EXPECT_TRUE(program->window(app::MainWindow).Visible);
     EXPECT_EQ(list.Text1.Text.get(), "");  // made anew as designed
+}
+
+TEST_F(QtSide, OptionsChecksSlidersAndTabsTakeInputOnTheRealWidgets) {
+    auto& k = program->form<Kinds>(QStringLiteral("Kinds"));
+    k.Show();
+    QWidget* window = view->widget(k);
+    QRadioButton* two = nullptr;
+    for (QRadioButton* r : window->findChildren<QRadioButton*>())
+        if (r->text() == u"two") two = r;
+    ASSERT_NE(two, nullptr);
+    // The focus went to the first option at Show and selected it.
+    EXPECT_TRUE(k.Option1.Value);
+    k.log.clear();
+    QTest::mouseClick(two, Qt::LeftButton, {}, QPoint(6, two->height() / 2));
+    EXPECT_TRUE(k.Option2.Value);
+    EXPECT_FALSE(k.Option1.Value);
+    QCheckBox* tick = window->findChild<QCheckBox*>();
+    ASSERT_NE(tick, nullptr);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+    EXPECT_EQ(k.Check1.Value, 1);
+    k.Check1.Value = 2;
+    EXPECT_EQ(tick->checkState(), Qt::PartiallyChecked);
+    window->findChild<QSlider*>()->setValue(30);
+    EXPECT_EQ(k.Slider1.Value, 30);
+    EXPECT_EQ(window->findChild<QProgressBar*>()->value(), 40);
+    auto* tabs = window->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(k.Tabs.Tab, 1);
+    EXPECT_TRUE(k.OnPage1.reachable());
+    EXPECT_EQ(k.log, QStringList({"Check1", "Slider1:30", "Tab:1"}));
+    EXPECT_EQ(window->findChild<QListWidget*>()->count(), 2);
 }
 
 TEST_F(QtSide, ControlsSitAtTheirTwipsPositions) {

@@ -502,6 +502,10 @@ TabControl::TabControl(Window* w, QString name) : Control(w, std::move(name), Ki
 
 void TabControl::resetOwn() { tabs.clear(); Tab = 0; }
 
+void TabControl::changedByProgram(PropId id) {
+    if (id == PropId::Tab) raise(Change);
+}
+
 void TabControl::userShowTab(int tab) {
     if (tab >= 0 && tab < tabs.size()) Tab = tab;
 }

@@ -360,6 +360,7 @@ public:
     bool read(const QString& property, QString& out) const override;
 protected:
     void resetOwn() override;
+    void changedByProgram(PropId id) override;
 };
 
 // Plays an audio file on the toolkit's media commands.

@@ -467,9 +467,15 @@ QWidget* WindowWidget::build(Control& c) {
         w->layout()->setSpacing(1);
         static_cast<QHBoxLayout*>(w->layout())->addStretch();
         break;
-    case Kind::TabControl:
-        w = new QTabWidget(parent);
+    case Kind::TabControl: {
+        auto& tabControl = static_cast<TabControl&>(c);
+        auto* tabs = new QTabWidget(parent);
+        QObject::connect(tabs, &QTabWidget::currentChanged, this, [this, &tabControl](int tab) {
+            if (!syncing_) tabControl.userShowTab(tab);
+        });
+        w = tabs;
         break;
+    }
     case Kind::Timer:
     case Kind::MediaControl:
     case Kind::MenuItem:
@@ -704,7 +710,12 @@ void WindowWidget::sync(Control& c, PropId id) {
         auto* tabs = static_cast<QTabWidget*>(w);
         if (tabs->count() != tabControl.tabs.size()) {
             while (tabs->count()) delete tabs->widget(0);
-            for (const QString& caption : tabControl.tabs) tabs->addTab(new QWidget, caption);
+            for (const QString& caption : tabControl.tabs) {
+                // Pages in the face colour, as the labels on them are.
+                auto* page = new QWidget;
+                page->setAutoFillBackground(true);
+                tabs->addTab(page, caption);
+            }
         }
         if (id == PropId::Tab) tabs->setCurrentIndex(tabControl.Tab);
         break;
