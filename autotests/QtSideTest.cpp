@@ -345,12 +345,13 @@ TEST_F(QtSide, OptionsChecksSlidersAndTabsTakeInputOnTheRealWidgets) {
     // The focus went to the first option at Show and selected it.
     EXPECT_TRUE(k.Option1.Value);
     k.log.clear();
-    QTest::mouseClick(two, Qt::LeftButton, {}, QPoint(6, two->height() / 2));
+    // A click to the right of the caption, still inside the control.
+    QTest::mouseClick(two, Qt::LeftButton, {}, QPoint(two->width() - 4, two->height() / 2));
     EXPECT_TRUE(k.Option2.Value);
     EXPECT_FALSE(k.Option1.Value);
     QCheckBox* tick = window->findChild<QCheckBox*>();
     ASSERT_NE(tick, nullptr);
-    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() - 4, tick->height() / 2));
     EXPECT_EQ(k.Check1.Value, 1);
     k.Check1.Value = 2;
     EXPECT_EQ(tick->checkState(), Qt::PartiallyChecked);

@@ -421,11 +421,11 @@ QWidget* WindowWidget::build(Control& c) {
     case Kind::CheckBox: {
         QAbstractButton* button;
         if (c.kind() == Kind::OptionButton) {
-            auto* radio = new QRadioButton(parent);
+            auto* radio = new OptionWidget(parent);
             radio->setAutoExclusive(false);
             button = radio;
         } else {
-            auto* check = new QCheckBox(parent);
+            auto* check = new CheckWidget(parent);
             check->setTristate(true);
             button = check;
         }

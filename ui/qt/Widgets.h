@@ -1,6 +1,8 @@
 #pragma once
 // Small widgets the standard set lacks: a line, and a text field above an always-open list.
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListView>
 #include <QListWidget>
 #include <QStringListModel>
@@ -19,6 +21,18 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 };
+
+// Option buttons and check boxes answer a click anywhere in their rectangle, not only on the
+// mark and the caption.
+template <class Button>
+class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+using OptionWidget = WholeAreaButton<QRadioButton>;
+using CheckWidget = WholeAreaButton<QCheckBox>;
 
 class SimpleComboWidget : public QWidget {
 public:
