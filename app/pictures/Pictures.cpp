@@ -10,18 +10,14 @@ namespace app {
 
 namespace {
 
-// Pictures are drawn twice as large and scaled down, for smooth edges at small sizes.
-constexpr int Oversample = 2;
-
+// Draws a picture with smooth edges; the painter's rectangle is the whole picture.
 QImage draw(QSize size, const std::function<void(QPainter&, QRectF)>& paint) {
-    QImage big(size * Oversample, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        paint(p, QRectF(QPointF(0, 0), QSizeF(big.size())));
-    }
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }
 
 void stripes(QPainter& p, QRectF r, std::initializer_list<std::pair<double, QColor>> bands) {
@@ -102,9 +98,9 @@ void kyrgyz(QPainter& p, QRectF r) {
 QImage flag(const std::function<void(QPainter&, QRectF)>& paint, QSize size) {
     return draw(size, [&](QPainter& p, QRectF r) {
         paint(p, r);
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), Oversample));
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(Oversample / 2.0, Oversample / 2.0, -Oversample / 2.0, -Oversample / 2.0));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     });
 }
 
