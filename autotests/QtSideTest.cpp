@@ -4,7 +4,6 @@
 #include "app/Windows.h"
 #include "dictionary/Form48.h"
 #include "app/pictures/Pictures.h"
-#include "ui/RealServices.h"
 #include "ui/TestServices.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/Widgets.h"
@@ -118,16 +117,9 @@ protected:
 
 struct QtSide : ::testing::Test {
     QtSide() {
-        Services s;
-        auto clock = std::make_unique<VirtualClock>();
-        clock_ = clock.get();
-        s.clock = std::move(clock);
-        s.messageBoxes = std::make_unique<ScriptedMessageBoxes>();
-        s.environment = std::make_unique<MapEnvironment>();
-        s.files = std::make_unique<RealTextFiles>();
-        s.makeMedia = [] { return std::make_unique<RecordingMedia>(); };
-        s.makeWebEngine = [this] { return std::make_unique<FakeWebEngine>(*clock_); };
-        program = std::make_unique<Program>(std::move(s));
+        TestRig rig = makeTestServices();
+        clock_ = rig.clock;
+        program = std::make_unique<Program>(std::move(rig.services));
         app::registerWindows(*program);
         program->registerWindow(QStringLiteral("Typing"), [](Program& p, const QString& n) {
             return std::make_unique<Typing>(p, n);

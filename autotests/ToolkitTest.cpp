@@ -77,18 +77,10 @@ protected:
 
 struct Fixture : ::testing::Test {
     Fixture() {
-        Services s;
-        auto clock = std::make_unique<VirtualClock>();
-        auto boxes = std::make_unique<ScriptedMessageBoxes>();
-        clockPtr = clock.get();
-        boxesPtr = boxes.get();
-        s.clock = std::move(clock);
-        s.messageBoxes = std::move(boxes);
-        s.environment = std::make_unique<MapEnvironment>();
-        s.files = std::make_unique<RealTextFiles>();
-        s.makeMedia = [] { return std::make_unique<RecordingMedia>(); };
-        s.makeWebEngine = [this] { return std::make_unique<FakeWebEngine>(*clockPtr); };
-        program = std::make_unique<Program>(std::move(s));
+        TestRig rig = makeTestServices();
+        clockPtr = rig.clock;
+        boxesPtr = rig.boxes;
+        program = std::make_unique<Program>(std::move(rig.services));
         program->registerWindow(QStringLiteral("Sample"), [](Program& p, const QString& n) {
             return std::make_unique<Sample>(p, n);
         });

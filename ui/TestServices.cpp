@@ -1,5 +1,7 @@
 #include "TestServices.h"
 
+#include "RealServices.h"
+
 namespace ui {
 
 int VirtualClock::start(int intervalMs, std::function<void()> tick) {
@@ -97,6 +99,24 @@ void FakeWebEngine::refresh() {
 void FakeWebEngine::stop() {
     if (pendingId_) clock_.stop(pendingId_);
     pendingId_ = 0;
+}
+
+TestRig makeTestServices() {
+    TestRig rig;
+    auto clock = std::make_unique<VirtualClock>();
+    auto boxes = std::make_unique<ScriptedMessageBoxes>();
+    auto environment = std::make_unique<MapEnvironment>();
+    rig.clock = clock.get();
+    rig.boxes = boxes.get();
+    rig.environment = environment.get();
+    rig.services.clock = std::move(clock);
+    rig.services.messageBoxes = std::move(boxes);
+    rig.services.environment = std::move(environment);
+    rig.services.files = std::make_unique<RealTextFiles>();
+    rig.services.makeMedia = [] { return std::make_unique<RecordingMedia>(); };
+    VirtualClock* c = rig.clock;
+    rig.services.makeWebEngine = [c] { return std::make_unique<FakeWebEngine>(*c); };
+    return rig;
 }
 
 } // namespace ui

@@ -72,4 +72,14 @@ private:
     int position_ = -1;
 };
 
+// Every service in its test form, with handles on those a test drives. The web view's fake runs
+// on the virtual clock.
+struct TestRig {
+    Services services;
+    VirtualClock* clock;
+    ScriptedMessageBoxes* boxes;
+    MapEnvironment* environment;
+};
+TestRig makeTestServices();
+
 } // namespace ui

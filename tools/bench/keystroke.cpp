@@ -2,7 +2,6 @@
 // over the 298 entries, the lookup and the writing of the six result boxes.
 #include "app/Form64.h"
 #include "app/Windows.h"
-#include "ui/RealServices.h"
 #include "ui/TestServices.h"
 
 #include <QCoreApplication>
@@ -11,16 +10,7 @@
 namespace {
 
 std::unique_ptr<ui::Program> makeProgram() {
-    ui::Services s;
-    auto clock = std::make_unique<ui::VirtualClock>();
-    ui::Clock* c = clock.get();
-    s.clock = std::move(clock);
-    s.messageBoxes = std::make_unique<ui::ScriptedMessageBoxes>();
-    s.environment = std::make_unique<ui::MapEnvironment>();
-    s.files = std::make_unique<ui::RealTextFiles>();
-    s.makeMedia = [] { return std::make_unique<ui::RecordingMedia>(); };
-    s.makeWebEngine = [c] { return std::make_unique<ui::FakeWebEngine>(*c); };
-    auto program = std::make_unique<ui::Program>(std::move(s));
+    auto program = std::make_unique<ui::Program>(ui::makeTestServices().services);
     app::registerWindows(*program);
     return program;
 }

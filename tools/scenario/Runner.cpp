@@ -1,6 +1,5 @@
 #include "Runner.h"
 
-#include "ui/RealServices.h"
 #include "ui/TestServices.h"
 #include "ui/qt/QtView.h"
 
@@ -26,29 +25,22 @@ struct Failure : std::runtime_error {
 class Session {
 public:
     explicit Session(const Options& options) {
-        Services s;
-        auto clock = std::make_unique<VirtualClock>();
-        auto boxes = std::make_unique<ScriptedMessageBoxes>();
-        auto env = std::make_unique<MapEnvironment>();
-        clock_ = clock.get();
-        boxes_ = boxes.get();
-        env_ = env.get();
+        TestRig rig = makeTestServices();
+        clock_ = rig.clock;
+        boxes_ = rig.boxes;
+        env_ = rig.environment;
         env_->values[QStringLiteral("Windir")] = windir();
         // Without "Windir" the program keeps its files in the user's data directory: a
         // scenario's own, here.
         qputenv("XDG_DATA_HOME", QFile::encodeName(windir() + QStringLiteral("/.data-home")));
-        s.clock = std::move(clock);
-        s.messageBoxes = std::move(boxes);
-        s.environment = std::move(env);
-        s.files = std::make_unique<RealTextFiles>();
-        s.makeMedia = [] { return std::make_unique<RecordingMedia>(); };
-        s.makeWebEngine = [this] {
+        // Web views that follow the scenario's redirects.
+        rig.services.makeWebEngine = [this] {
             auto engine = std::make_unique<FakeWebEngine>(*clock_);
             engine->redirects = redirects;
             engines_.push_back(engine.get());
             return engine;
         };
-        program_ = std::make_unique<Program>(std::move(s));
+        program_ = std::make_unique<Program>(std::move(rig.services));
         options.registerWindows(*program_);
     }
     ~Session() {
