@@ -1,5 +1,6 @@
 #include "Form48.h"
 
+#include "EnglishLookup.h"
 #include "VerbTable.h"
 #include "ui/KyrgyzFont.h"
 
@@ -86,13 +87,7 @@ void Form48::design() {
 
 void Form48::Combo1_Click() {
     const Verb* verb = VerbTable::builtIn().lookup(Language::English, Combo1.Text);
-    if (!verb) return;
-    Text1.Text = verb->past;
-    Text2.Text = verb->participle;
-    Text3.Text = verb->present;
-    Text4.Text = verb->russian;
-    Text5.Text = verb->uzbek;
-    Text7.Text = verb->kyrgyz;
+    if (verb) showEnglishLookup(*verb, Text1, Text2, Text3, Text4, Text5, Text7);
 }
 
 void Form48::showList(bool list) {

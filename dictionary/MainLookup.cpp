@@ -1,6 +1,7 @@
 // The main window's four lookup boxes: the inline completion shared by all four, and the
 // display of the verb found in the result boxes.
 #include "app/Form64.h"
+#include "dictionary/EnglishLookup.h"
 #include "ui/KyrgyzFont.h"
 
 #include <QStringView>
@@ -57,16 +58,11 @@ void Form64::lookupBox_Click(ComboBox& box, Language language) {
 }
 
 void Form64::display(const dictionary::Verb& verb, Language language) {
-    const dictionary::Shown s = VerbTable::builtIn().shown(verb, language);
     if (language == Language::English) {
-        Text1.Text = s.past;
-        Text2.Text = s.participle;
-        Text3.Text = s.present;
-        Text4.Text = s.russian;
-        Text5.Text = s.uzbek;
-        Text7.Text = s.kyrgyz;
+        dictionary::showEnglishLookup(verb, Text1, Text2, Text3, Text4, Text5, Text7);
         return;
     }
+    const dictionary::Shown s = VerbTable::builtIn().shown(verb, language);
     Text1.Text = s.infinitive;
     Text2.Text = s.past;
     Text3.Text = s.participle;
