@@ -13,10 +13,15 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <thread>
+#include <QThread>
 #include <cstdio>
 
 namespace app {
+
+std::thread startBeside(std::function<void()> work) {
+    QThread::currentThread();
+    return std::thread(std::move(work));
+}
 
 int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainShown) {
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") ||
@@ -28,7 +33,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     }
     ui::qt::installFontSubstitutes();
     // The verb table is read and sorted beside the making of the application object.
-    std::thread verbTable([] { dictionary::VerbTable::builtIn(); });
+    std::thread verbTable = startBeside([] { dictionary::VerbTable::builtIn(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tensario"));
     // Menus, tool tips and message boxes in the labels' face and size: one font less to load.
@@ -38,7 +43,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     QApplication::setStyle(new ui::qt::LeanStyle);
     // Reading the system's font list takes a few milliseconds; it runs beside the building
     // of the main window.
-    std::thread fontList([] { QFontDatabase::families(); });
+    std::thread fontList = startBeside([] { QFontDatabase::families(); });
 
     ui::Services services;
     services.clock = std::make_unique<ui::RealClock>();
