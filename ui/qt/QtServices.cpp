@@ -1,4 +1,5 @@
 #include "QtServices.h"
+#include "Companions.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -42,7 +43,7 @@ std::unique_ptr<MediaDevice> makeMediaDevice(const QString& modulePath) {
 }
 
 std::unique_ptr<MediaDevice> makeMediaDevice() {
-    static const MakeMedia make = loadModule(QCoreApplication::applicationDirPath() + QStringLiteral("/libtensario-media.so"));
+    static const MakeMedia make = loadModule(mediaModulePath());
     if (!make) return std::make_unique<SilentMedia>();
     return std::unique_ptr<MediaDevice>(make());
 }
