@@ -64,7 +64,6 @@ for pair in "$helperDir|tensario-web" "$moduleDir|libtensario-media.so"; do
   check "the program looks for $name in $dir" bash -c 'strings -a -el "$1" | grep -qxF "$2"' _ "$t/dest/usr/bin/tensario" "$dir"
   check "and $name is there" test -f "$t/dest/usr/bin/$dir/$name"
 done
-check "the installed program names nothing of the build tree" bash -c '! grep -qaF "$1" "$2" && ! readelf -d "$2" | grep -F "$1"' _ "$build" "$t/dest/usr/bin/tensario"
 
 # Installed into a scratch root by dpkg, run there, and removed.
 root=$t/root
@@ -75,6 +74,7 @@ before=$(cd "$root" && find . | sort)
 check "dpkg installs the package" dpkg_ -i "$deb"
 (cd "$root" && find . ! -type d ! -path './var/lib/dpkg/*' | sed 's/^\.//' | sort) >"$t/unpacked"
 check "dpkg puts every packaged file in place" same "$t/packaged" "$t/unpacked"
+check "the packaged program names nothing of the build tree" bash -c '! grep -qaF "$1" "$2" && ! readelf -d "$2" | grep -F "$1"' _ "$build" "$root/usr/bin/tensario"
 check "dpkg lists the files it installed" bash -c 'dpkg --root="$1" -L tensario | grep -qx /usr/bin/tensario' _ "$root"
 
 # Run from the scratch root, with a home of its own and neither the build tree's programs nor

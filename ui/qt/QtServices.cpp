@@ -27,12 +27,10 @@ public:
 
 using MakeMedia = MediaDevice* (*)();
 
-// The module stays loaded to the end: the players it made run its code.
+// The module stays loaded to the end: the players it made run its code. No library object is
+// kept for it (one kept to the end would never be freed).
 MakeMedia loadModule(const QString& path) {
-    auto* module = new QLibrary(path);
-    auto make = reinterpret_cast<MakeMedia>(module->resolve("tensario_make_media"));
-    if (!make) delete module;
-    return make;
+    return reinterpret_cast<MakeMedia>(QLibrary::resolve(path, "tensario_make_media"));
 }
 
 } // namespace
