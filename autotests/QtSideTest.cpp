@@ -43,7 +43,11 @@ class Typing : public Window {
 public:
     static constexpr char Name[] = "Typing";
     explicit Typing(Program& p) : Window(p, Name) {
-        Combo1.KeyPress = [this](int& key) { log << QStringLiteral("KeyPress:%1").arg(QChar(key)); };
+        Combo1.KeyPress = [this](int& key) {
+            // A key beyond the first plane is one character of two UTF-16 units.
+            const char32_t typed = char32_t(key);
+            log << QStringLiteral("KeyPress:") + QString::fromUcs4(&typed, 1);
+        };
         Combo1.Change = [this] {
             log << QStringLiteral("Change:%1@%2").arg(Combo1.Text.get()).arg(Combo1.SelStart);
             // Completes to the first item starting with the text, selecting the tail.
