@@ -5,11 +5,14 @@ Plays a learner who never reads the screen: clicks anywhere in the program's win
 Latin, Cyrillic and Kyrgyz letters, emoji and control keys, pastes texts of up to a megabyte,
 uses the menus' shortcuts. After every action it pings the program's window (_NET_WM_PING,
 answered by its event loop) and records how long the answer took: an answer later than one
-second is a freeze. Every line the program writes to its error output is a warning.
+second is a freeze. Every line the program writes to its error output is a warning. A stretch
+in which none of the program's windows is shown is reported with the actions before it and the
+state of every window then. RANDOM_USE_TRACE=1 prints every action as it is done.
 
     tools/desktop/random_use.sh [--minutes M] [--seed S]     (installs what it needs)
 """
 import argparse
+import collections
 import os
 import random
 import subprocess
@@ -50,12 +53,36 @@ class Session:
         self.protocols = self.x.intern_atom("WM_PROTOCOLS")
         self.ping_atom = self.x.intern_atom("_NET_WM_PING")
         self.stamp = 1
+        # The last actions, for the report when the program shows no window.
+        self.recent = collections.deque(maxlen=12)
+
+    def map_keys(self):
+        """Puts every character the learner types on a key of its own, once. Without this,
+        xdotool maps each character it cannot find onto a spare key while it types it, and every
+        such change makes the window manager reload its keyboard (some 30 ms each): it falls
+        seconds behind, and the program's windows wait that long to be shown."""
+        info = self.x.display.info
+        first, count = info.min_keycode, info.max_keycode - info.min_keycode + 1
+        mapping = self.x.get_keyboard_mapping(first, count)
+        known = {s for syms in mapping for s in syms if s}
+        modifiers = {k for keys in self.x.get_modifier_mapping() for k in keys if k}
+        # Keys above the main block (media and vendor keys) that no modifier uses.
+        spare = [first + i for i in range(count) if first + i >= 120 and first + i not in modifiers]
+        chars = sorted({c for c in LATIN + CYRILLIC + KYRGYZ + OTHER})
+        wanted = [0x01000000 | ord(c) for c in chars if (0x01000000 | ord(c)) not in known and ord(c) >= 0x100]
+        wanted += [ord(c) for c in chars if ord(c) < 0x100 and ord(c) not in known]
+        if len(wanted) > len(spare):
+            raise SystemExit("not enough spare keys for the characters typed")
+        width = len(mapping[0])
+        for keycode, keysym in zip(spare, wanted):
+            self.x.change_keyboard_mapping(keycode, [tuple([keysym, keysym] + [0] * (width - 2))])
+        self.x.sync()
 
     def start(self):
         env = dict(os.environ, DISPLAY=self.disp)
         self.proc = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=self.err)
         self.starts += 1
-        for _ in range(100):
+        for _ in range(600):
             if self.windows():
                 return
             time.sleep(0.05)
@@ -89,6 +116,23 @@ class Session:
         r = run("xdotool", "search", "--pid", str(self.proc.pid), env=dict(os.environ, DISPLAY=self.disp))
         ids = r.stdout.split()
         return int(ids[0]) if ids else None
+
+    def title(self, window):
+        return run("xdotool", "getwindowname", str(window), env=dict(os.environ, DISPLAY=self.disp)).stdout.strip()
+
+    def describe(self):
+        """Every window of the program and its helpers, shown or not, with its state."""
+        lines = [" ".join(run("xprop", "-root", "_NET_CURRENT_DESKTOP", "_NET_SHOWING_DESKTOP",
+                              env=dict(os.environ, DISPLAY=self.disp)).stdout.split())]
+        for pid in self.pids():
+            r = run("xdotool", "search", "--pid", str(pid), env=dict(os.environ, DISPLAY=self.disp))
+            for w in r.stdout.split():
+                info = run("xwininfo", "-id", w, env=dict(os.environ, DISPLAY=self.disp)).stdout
+                state = [l.strip() for l in info.splitlines() if "Map State" in l or "Width" in l or "Height" in l]
+                wm = run("xprop", "-id", w, "_NET_WM_STATE", "WM_STATE", env=dict(os.environ, DISPLAY=self.disp)).stdout
+                wm += run("xprop", "-id", w, "_NET_WM_DESKTOP", env=dict(os.environ, DISPLAY=self.disp)).stdout
+                lines.append("pid %d window %s %r %s %s" % (pid, hex(int(w)), self.title(int(w)), state, " ".join(wm.split())))
+        return lines
 
     def alive(self):
         return self.proc.poll() is None
@@ -129,6 +173,7 @@ class Session:
             return "none"
         w, width, height = self.rng.choice(shown)
         kind = self.rng.choices(["click", "type", "key", "paste", "wait"], [40, 25, 20, 8, 7])[0]
+        self.recent.append("%s on %s (%s)" % (kind, self.title(w), " ".join(hex(v[0]) for v in shown)))
         if kind == "click":
             self.xdo("mousemove", "--window", str(w), str(self.rng.randrange(width)), str(self.rng.randrange(height)),
                      "click", "1")
@@ -138,6 +183,7 @@ class Session:
         elif kind == "key":
             key = self.rng.choice(KEYS)
             self.xdo("key", key)
+            self.recent[-1] += " " + key
         elif kind == "paste":
             n = self.rng.choice([10, 1000, 40000, 300000, 1 << 20])
             self.clipboard(self.text(min(n, 2000)) * max(1, n // 2000))
@@ -146,6 +192,12 @@ class Session:
         else:
             time.sleep(self.rng.random())
         return kind
+
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
 
 
 def main():
@@ -165,16 +217,29 @@ def main():
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1)
     s = Session(args.display, rng, sys.stdout)
+    s.map_keys()
     s.start()
     end = time.monotonic() + args.minutes * 60
     actions, latencies, freezes, kinds = 0, [], [], {}
+    nothing_shown, stretches = False, []
+    wm_cpu = {}
     try:
         while time.monotonic() < end:
             if not s.alive():
                 s.start()  # "Quit" was clicked or chosen
                 continue
+            wm0 = cpu_ticks(wm.pid)
             kind = s.act()
             actions += 1
+            wm_cpu[kind] = wm_cpu.get(kind, 0) + cpu_ticks(wm.pid) - wm0
+            if os.environ.get("RANDOM_USE_TRACE"):
+                print("trace %d %s wm %d %s" % (actions, kind, cpu_ticks(wm.pid) - wm0, s.recent[-1] if s.recent else ""), flush=True)
+            if kind == "none" and not nothing_shown:
+                nothing_shown = time.monotonic()
+                stretches.append([actions, list(s.recent), s.describe(), None])
+            elif kind != "none" and nothing_shown:
+                stretches[-1][3] = time.monotonic() - nothing_shown
+                nothing_shown = False
             kinds[kind] = kinds.get(kind, 0) + 1
             own = s.own_window() if s.alive() else None
             if own:
@@ -196,11 +261,21 @@ def main():
     if latencies:
         print("event-loop answer: median %.1f ms, 99th percentile %.1f ms, longest %.1f ms" % (
             1000 * latencies[len(latencies) // 2], 1000 * latencies[int(len(latencies) * 0.99)], 1000 * latencies[-1]))
+    print("window manager's CPU by action kind (ticks): " + ", ".join("%s %d" % kv for kv in sorted(wm_cpu.items())))
     print("freezes over one second: %d %s" % (len(freezes), freezes[:10]))
+    print("stretches with no window of the program shown: %d, lasting %s s" % (
+        len(stretches), " ".join("%.2f" % st[3] for st in stretches if st[3])))
+    for at, recent, windows, lasted in stretches[:5]:
+        print("  from action %d for %s s, after:" % (at, "%.2f" % lasted if lasted else "?"))
+        for line in recent:
+            print("    " + line)
+        print("  the program's windows then:")
+        for line in windows:
+            print("    " + line)
     print("warning lines: %d" % len(warnings))
     for line in warnings[:20]:
         print("  " + line)
-    return 1 if freezes or warnings else 0
+    return 1 if freezes or warnings or stretches else 0
 
 
 if __name__ == "__main__":
