@@ -1,0 +1,64 @@
+#pragma once
+// What the random learner and the checks see of one start of the program.
+#include "ui/Program.h"
+#include "ui/TestServices.h"
+
+#include <QByteArray>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace randomuse {
+
+// The learner's replies to message boxes, queued ahead ("answer"), as a learner who does not
+// read the screen decides them. A box takes the first queued reply when it has that button and
+// drops it otherwise; with none that fits it gets "OK", or "No" from a Yes/No box: the answer
+// that changes nothing. Every box and its reply is kept for the scenario file.
+class LearnerBoxes : public ui::MessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        ui::MsgButtons buttons;
+        ui::MsgResult reply;
+    };
+    ui::MsgResult show(const QString& text, ui::MsgButtons buttons, const QString& caption) override;
+    std::deque<ui::MsgResult> queue;
+    std::vector<Shown> shown;  // during the current action
+    std::function<void(const Shown&)> onShow;
+};
+
+QString replyText(ui::MsgResult reply);
+ui::MsgResult replyOf(const QString& text);
+
+// The colour file of the program's "Windir" (or of its data directory when "Windir" is unset).
+struct ColourFile {
+    QString windir;
+    bool unsetWindir = false;
+    // The path under the scenario's Windir, as a scenario's "file" command names it.
+    QString relativePath() const;
+    QString path() const { return windir + u'/' + relativePath(); }
+    std::optional<QByteArray> read() const;
+};
+
+struct World {
+    ui::Program* program = nullptr;
+    LearnerBoxes* boxes = nullptr;
+    ui::VirtualClock* clock = nullptr;
+    bool view = false;  // the real widgets draw the windows
+    ColourFile colour;
+    std::vector<ui::Window*> shown;  // windows shown during the current action, in order
+    // Told after each key of an action of many keys: the program answered that key.
+    std::function<void()> keyDone;
+};
+
+// The visible windows, by name.
+std::vector<ui::Window*> visibleWindows(ui::Program& program);
+// The window an action names: a window made anew for each opening by its plain name is the
+// newest one. Null when it does not exist or is closed.
+ui::Window* resolve(ui::Program& program, const QString& name);
+// The name an action gives the window: the plain name for the newest of a family made anew
+// for each opening, as a scenario names it.
+QString recordedName(ui::Program& program, ui::Window& window);
+
+} // namespace randomuse
