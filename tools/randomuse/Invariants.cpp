@@ -328,6 +328,17 @@ std::optional<Failure> checkView(World& world) {
                    QStringLiteral("the model shows %1, the screen %2").arg(model.join(u','), screen.join(u',')), {}};
 }
 
+// Windows closed for good do not pile up: the program holds its registered windows, the
+// windows made anew for each opening that are open, and at most the one closed last.
+std::optional<Failure> checkHeld(Program& p) {
+    int closed = 0;
+    for (Window* w : p.windows())
+        if (w->name().contains(u'#') && !w->loaded()) ++closed;
+    if (closed <= 1) return std::nullopt;
+    return Failure{QStringLiteral("held"), QStringLiteral("the program still holds %1 closed web page windows").arg(closed),
+                   {}};
+}
+
 } // namespace
 
 Before snapshot(World& world) {
@@ -348,6 +359,7 @@ std::optional<Failure> check(World& world, const Before& before, const Action& a
     if (world.program->ended()) return std::nullopt;
     if (auto f = checkCountdowns(world, before)) return f;
     if (auto f = checkResults(*world.program)) return f;
+    if (auto f = checkHeld(*world.program)) return f;
     if (world.view)
         if (auto f = checkView(world)) return f;
     return std::nullopt;
