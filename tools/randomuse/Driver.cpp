@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace randomuse {
 
@@ -36,7 +37,15 @@ public:
         if (options.real) view = std::make_unique<qt::QtView>(*program, app::picture);
         auto previous = program->onWindow;
         program->onWindow = [this, previous](Window& w, WindowEvent e, PropId id) {
-            if (e == WindowEvent::Shown) world.shown.push_back(&w);
+            auto& hidden = world.hiddenCountdowns;
+            if (e == WindowEvent::Shown || e == WindowEvent::Unloaded) {
+                // Shown again, or closed for good (its next use starts as designed).
+                if (e == WindowEvent::Shown) world.shown.push_back(&w);
+                hidden.erase(std::remove_if(hidden.begin(), hidden.end(), [&w](const CountdownCaption& c) { return c.window == &w; }),
+                             hidden.end());
+            } else if (e == WindowEvent::Hidden) {
+                countdownsOf(w, hidden);
+            }
             if (previous) previous(w, e, id);
         };
         world.program = program.get();
@@ -176,6 +185,7 @@ Outcome Driver::run(const std::vector<Action>* replayed, quint64 seed, int count
         if (!applicable(world, a)) continue;
         const Before before = snapshot(world);
         world.shown.clear();
+        world.hiddenCountdowns.clear();
         world.boxes->shown.clear();
         qtMessages.clear();
         if (onAction) onAction(i, a);

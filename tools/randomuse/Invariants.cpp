@@ -32,11 +32,6 @@ const Theme* themeOfLine(const QByteArray& bytes) {
     return nullptr;
 }
 
-// "12:34": a countdown as the timed test windows show it.
-bool isCountdown(const QString& s) {
-    return s.size() == 5 && s[0].isDigit() && s[1].isDigit() && s[2] == u':' && s[3].isDigit() && s[4].isDigit();
-}
-
 QString path(Window& w, const QString& control, const char* property) {
     return QStringLiteral("%1.%2.%3").arg(w.name(), control, QLatin1String(property));
 }
@@ -304,15 +299,20 @@ std::optional<Failure> checkWindows(World& world, const Action& action) {
 
 std::optional<Failure> checkCountdowns(World& world, const Before& before) {
     std::set<Window*> shown(world.shown.begin(), world.shown.end());
-    for (const Before::Countdown& c : before.countdowns) {
-        if (c.window->Visible || !c.window->loaded() || shown.count(c.window)) continue;
-        const QString now = c.label->Caption;
-        if (now == c.caption) continue;
+    auto unchanged = [](const CountdownCaption& c) -> std::optional<Failure> {
+        if (c.window->Visible || !c.window->loaded() || c.label->Caption.get() == c.caption) return std::nullopt;
         return Failure{QStringLiteral("countdown ") + c.window->name(),
                        QStringLiteral("the countdown %1.%2 of the hidden window went from %3 to %4")
-                           .arg(c.window->name(), c.label->name(), c.caption, now),
+                           .arg(c.window->name(), c.label->name(), c.caption, c.label->Caption.get()),
                        {expectLine(path(*c.window, c.label->name(), "Caption"), QStringLiteral("="), c.caption)}};
-    }
+    };
+    // Hidden at the start and never shown since.
+    for (const CountdownCaption& c : before.countdowns)
+        if (!shown.count(c.window))
+            if (auto f = unchanged(c)) return f;
+    // Hidden during the action.
+    for (const CountdownCaption& c : world.hiddenCountdowns)
+        if (auto f = unchanged(c)) return f;
     return std::nullopt;
 }
 
@@ -344,12 +344,8 @@ std::optional<Failure> checkHeld(Program& p) {
 Before snapshot(World& world) {
     Before b;
     b.colour = world.colour.read();
-    for (Window* w : world.program->windows()) {
-        if (!w->loaded() || w->Visible) continue;
-        for (Control* c : w->controls())
-            if (c->kind() == Kind::Label && isCountdown(c->Caption))
-                b.countdowns.push_back({w, static_cast<Label*>(c), c->Caption});
-    }
+    for (Window* w : world.program->windows())
+        if (w->loaded() && !w->Visible) countdownsOf(*w, b.countdowns);
     return b;
 }
 

@@ -5,8 +5,9 @@
 //    exactly when no other window is (every window opened from another hides its opener, every
 //    way out of one shows the next or the main window; the web page window, opened from the
 //    about window, too);
-//  - no hidden window counts down: a countdown label ("mm:ss") of a window that stays hidden
-//    through an action keeps its caption;
+//  - no hidden window counts down: a countdown label ("mm:ss") of a hidden window keeps the
+//    caption it had when the window was hidden (at the start of an action, or during it),
+//    until the window is shown again;
 //  - the result windows show totals and marks within their ranges, the mark the one the total
 //    earns, and exactly the total's band lit;
 //  - the colour file is absent, or holds the old or a new whole line of a colour the menu
@@ -22,12 +23,7 @@ namespace randomuse {
 
 struct Before {
     std::optional<QByteArray> colour;
-    struct Countdown {
-        ui::Window* window;
-        ui::Label* label;
-        QString caption;
-    };
-    std::vector<Countdown> countdowns;  // of hidden windows
+    std::vector<CountdownCaption> countdowns;  // of hidden windows
 };
 
 Before snapshot(World& world);

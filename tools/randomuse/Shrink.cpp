@@ -83,6 +83,18 @@ std::vector<Action> Shrinker::shrink(std::vector<Action> actions, const QString&
         if (n >= actions.size()) break;
         n = std::min(n * 2, actions.size());
     }
+    // Waits one after the other are one wait.
+    for (size_t i = 0; i + 1 < actions.size();) {
+        if (actions[i].verb != Verb::Wait || actions[i + 1].verb != Verb::Wait) {
+            ++i;
+            continue;
+        }
+        std::vector<Action> candidate = actions;
+        candidate[i].n += candidate[i + 1].n;
+        candidate.erase(candidate.begin() + qsizetype(i) + 1);
+        if (failsAlike(candidate, kind)) actions = std::move(candidate);
+        else ++i;
+    }
     // Then shorter texts and waits: halves, as long as the failure stays.
     for (size_t i = 0; i < actions.size(); ++i) {
         const Verb verb = actions[i].verb;

@@ -43,6 +43,15 @@ std::optional<QByteArray> ColourFile::read() const {
     return f.readAll();
 }
 
+bool isCountdown(const QString& s) {
+    return s.size() == 5 && s[0].isDigit() && s[1].isDigit() && s[2] == u':' && s[3].isDigit() && s[4].isDigit();
+}
+
+void countdownsOf(Window& w, std::vector<CountdownCaption>& out) {
+    for (Control* c : w.controls())
+        if (c->kind() == Kind::Label && isCountdown(c->Caption)) out.push_back({&w, static_cast<Label*>(c), c->Caption});
+}
+
 std::vector<Window*> visibleWindows(Program& program) {
     std::vector<Window*> shown;
     for (Window* w : program.windows())

@@ -41,6 +41,17 @@ struct ColourFile {
     std::optional<QByteArray> read() const;
 };
 
+// A countdown label of a window, and its caption when the window was (or went) hidden.
+struct CountdownCaption {
+    ui::Window* window;
+    ui::Label* label;
+    QString caption;
+};
+// "12:34": a countdown as the timed test windows show it.
+bool isCountdown(const QString& text);
+// The countdown labels of a window, as they read now.
+void countdownsOf(ui::Window& window, std::vector<CountdownCaption>& out);
+
 struct World {
     ui::Program* program = nullptr;
     LearnerBoxes* boxes = nullptr;
@@ -48,6 +59,8 @@ struct World {
     bool view = false;  // the real widgets draw the windows
     ColourFile colour;
     std::vector<ui::Window*> shown;  // windows shown during the current action, in order
+    // The countdowns of the windows hidden during the current action (and not shown again).
+    std::vector<CountdownCaption> hiddenCountdowns;
     // Told after each key of an action of many keys: the program answered that key.
     std::function<void()> keyDone;
 };
