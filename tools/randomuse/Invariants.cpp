@@ -328,6 +328,27 @@ std::optional<Failure> checkView(World& world) {
                    QStringLiteral("the model shows %1, the screen %2").arg(model.join(u','), screen.join(u',')), {}};
 }
 
+// A hidden window is silent: the last command its media control was given is no "PLAY".
+std::optional<Failure> checkSilence(Program& p) {
+    for (Window* w : p.windows()) {
+        if (!w->loaded() || w->Visible) continue;
+        for (Control* c : w->controls()) {
+            if (c->kind() != Kind::MediaControl) continue;
+            auto* media = dynamic_cast<RecordingMedia*>(static_cast<MediaControl*>(c)->device());
+            if (!media) continue;
+            QString last;
+            for (auto it = media->log.crbegin(); it != media->log.crend() && last.isEmpty(); ++it)
+                if (!it->startsWith(QLatin1String("FileName="))) last = *it;
+            if (last == u"PLAY")
+                return Failure{QStringLiteral("sound ") + w->name(),
+                               QStringLiteral("the hidden window %1 goes on playing: %2.%3 was told PLAY last")
+                                   .arg(w->name(), w->name(), c->name()),
+                               {}};
+        }
+    }
+    return std::nullopt;
+}
+
 // Windows closed for good do not pile up: the program holds its registered windows, the
 // windows made anew for each opening that are open, and at most the one closed last.
 std::optional<Failure> checkHeld(Program& p) {
@@ -356,6 +377,7 @@ std::optional<Failure> check(World& world, const Before& before, const Action& a
     if (auto f = checkCountdowns(world, before)) return f;
     if (auto f = checkResults(*world.program)) return f;
     if (auto f = checkHeld(*world.program)) return f;
+    if (auto f = checkSilence(*world.program)) return f;
     if (world.view)
         if (auto f = checkView(world)) return f;
     return std::nullopt;

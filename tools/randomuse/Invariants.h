@@ -13,6 +13,7 @@
 //  - the colour file is absent, or holds the old or a new whole line of a colour the menu
 //    offers; a new line is the colour the main window shows; no half-written file is left;
 //    at start the main window shows the stored colour;
+//  - a hidden window is silent: its media control was not told "PLAY" last;
 //  - windows closed for good do not pile up: at most the web page window closed last is held;
 //  - with the real widgets, the windows shown on the screen are the model's shown windows.
 #include "Action.h"
