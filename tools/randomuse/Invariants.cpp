@@ -329,7 +329,7 @@ std::optional<Failure> checkView(World& world) {
 }
 
 // A hidden window is silent: the last command its media control was given is no "PLAY".
-std::optional<Failure> checkSilence(Program& p) {
+std::optional<Failure> checkSilence(Program& p, const QString& windir) {
     for (Window* w : p.windows()) {
         if (!w->loaded() || w->Visible) continue;
         for (Control* c : w->controls()) {
@@ -339,11 +339,17 @@ std::optional<Failure> checkSilence(Program& p) {
             QString last;
             for (auto it = media->log.crbegin(); it != media->log.crend() && last.isEmpty(); ++it)
                 if (!it->startsWith(QLatin1String("FileName="))) last = *it;
-            if (last == u"PLAY")
-                return Failure{QStringLiteral("sound ") + w->name(),
-                               QStringLiteral("the hidden window %1 goes on playing: %2.%3 was told PLAY last")
-                                   .arg(w->name(), w->name(), c->name()),
-                               {}};
+            if (last != u"PLAY") continue;
+            // The commands as a scenario reads them, and the close that leaving should have sent.
+            QStringList commands = media->log;
+            for (QString& entry : commands)
+                if (entry.startsWith(QLatin1String("FileName=")))
+                    entry.replace(windir, QStringLiteral("$Windir")).replace(u'\\', u'/');
+            commands << QStringLiteral("CLOSE");
+            return Failure{QStringLiteral("sound ") + w->name(),
+                           QStringLiteral("the hidden window %1 goes on playing: %2.%3 was told PLAY last")
+                               .arg(w->name(), w->name(), c->name()),
+                           {QStringLiteral("expect media %1.%2 %3").arg(w->name(), c->name(), quoted(commands.join(u',')))}};
         }
     }
     return std::nullopt;
@@ -377,7 +383,7 @@ std::optional<Failure> check(World& world, const Before& before, const Action& a
     if (auto f = checkCountdowns(world, before)) return f;
     if (auto f = checkResults(*world.program)) return f;
     if (auto f = checkHeld(*world.program)) return f;
-    if (auto f = checkSilence(*world.program)) return f;
+    if (auto f = checkSilence(*world.program, world.colour.windir)) return f;
     if (world.view)
         if (auto f = checkView(world)) return f;
     return std::nullopt;

@@ -348,6 +348,24 @@ bool shrinkSeed(quint64 seed, int count, const Options& options, const QString& 
     QString ignored;
     QTextStream quiet(&ignored);
     runChild(write, quiet);
+    {
+        // Where it comes from, ahead of the scenario.
+        QFile f(file);
+        if (f.open(QIODevice::ReadWrite)) {
+            const QByteArray body = f.readAll();
+            const QString real = options.real ? QStringLiteral(" --real") : QString();
+            f.resize(0);
+            f.write(QStringLiteral("# Found by tensario-random-use %1 %2%3 at action %4 (%5), cut down to %6 actions.\n")
+                        .arg(seed)
+                        .arg(count)
+                        .arg(real)
+                        .arg(run.index)
+                        .arg(run.kind)
+                        .arg(small.size())
+                        .toUtf8() +
+                    body);
+        }
+    }
     out << "  scenario written to " << file << Qt::endl;
     // The scenario runner beside this program tells whether the file fails as the run did.
     const QString runner = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + QStringLiteral("/tensario-scenario");
