@@ -7,16 +7,22 @@
 #include "pictures/Pictures.h"
 #include "ui/RealServices.h"
 #include "ui/TestServices.h"
+#include "ui/qt/Companions.h"
 #include "ui/qt/LeanStyle.h"
 #include "ui/qt/QtServices.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <thread>
+#include <QThread>
 #include <cstdio>
 
 namespace app {
+
+std::thread startBeside(std::function<void()> work) {
+    QThread::currentThread();
+    return std::thread(std::move(work));
+}
 
 int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainShown) {
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") ||
@@ -28,9 +34,11 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     }
     ui::qt::installFontSubstitutes();
     // The verb table is read and sorted beside the making of the application object.
-    std::thread verbTable([] { dictionary::VerbTable::builtIn(); });
+    std::thread verbTable = startBeside([] { dictionary::VerbTable::builtIn(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tensario"));
+    // The desktop entry, through which a desktop finds the program's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TENSARIO_APP_ID));
     // Menus, tool tips and message boxes in the labels' face and size: one font less to load.
     QFont dialogFont(QStringLiteral("Verdana"));
     dialogFont.setPointSizeF(8.25);
@@ -38,7 +46,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     QApplication::setStyle(new ui::qt::LeanStyle);
     // Reading the system's font list takes a few milliseconds; it runs beside the building
     // of the main window.
-    std::thread fontList([] { QFontDatabase::families(); });
+    std::thread fontList = startBeside([] { QFontDatabase::families(); });
 
     ui::Services services;
     services.clock = std::make_unique<ui::RealClock>();
@@ -47,11 +55,14 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     services.files = std::make_unique<ui::RealTextFiles>();
     // The audio and web players arrive with the windows that use them. Each web view is a
     // helper process beside the trainer, which also draws the web view's window.
-    services.makeMedia = [] { return ui::qt::makeMediaDevice(); };
-    services.makeWebEngine = [] {
-        return std::make_unique<info::web::HelperWebEngine>(QCoreApplication::applicationDirPath() +
-                                                            QStringLiteral("/tensario-web"));
+    // An installed program plays the recordings installed with it where the learner's data
+    // directory has none.
+    services.makeMedia = [dataDirectory = services.environment->dataDirectory()] {
+        return std::make_unique<ui::qt::InstalledRecordingsMedia>(
+            ui::qt::makeMediaDevice(), dataDirectory + QStringLiteral("/system32"),
+            ui::qt::installedRecordingsDirectory());
     };
+    services.makeWebEngine = [] { return std::make_unique<info::web::HelperWebEngine>(ui::qt::webHelperPath()); };
 
     ui::Program program(std::move(services));
     registerWindows(program);

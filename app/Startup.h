@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <thread>
 
 class QWidget;
 
@@ -8,5 +9,10 @@ namespace app {
 // Starts the trainer on the desktop and runs it until it ends. mainShown, when given, is
 // called with the main window's real widget right after it was shown (the benchmark uses it).
 int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainShown = {});
+
+// Starts work on a thread beside the starting program. Qt takes the first thread that makes a
+// QObject for the program's main thread, so this thread claims that first: work beside it that
+// opens a file before the application object exists can no longer win that race.
+std::thread startBeside(std::function<void()> work);
 
 } // namespace app

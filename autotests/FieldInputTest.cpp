@@ -15,7 +15,11 @@ class Fields : public Window {
 public:
     static constexpr char Name[] = "Fields";
     explicit Fields(Program& p) : Window(p, Name) {
-        Text1.KeyPress = [this](int& key) { log << QStringLiteral("KeyPress:%1").arg(QChar(key)); };
+        Text1.KeyPress = [this](int& key) {
+            // A key beyond the first plane is one character of two UTF-16 units.
+            const char32_t typed = char32_t(key);
+            log << QStringLiteral("KeyPress:") + QString::fromUcs4(&typed, 1);
+        };
         Text1.Change = [this] { log << QStringLiteral("Change:") + Text1.Text.get(); };
         Combo1.Click = [this] { log << QStringLiteral("Click:") + Combo1.Text.get(); };
         Combo1.Change = [this] { log << QStringLiteral("ComboChange"); };
@@ -334,6 +338,7 @@ TEST_F(FieldInput, CharactersBeyondTheFirstPlaneAreOneKeyEach) {
     const QString smile = QStringLiteral("\U0001F600");
     w.Text1.setSelection(1, 0);
     w.Text1.userType(char32_t(0x1F600));
+    EXPECT_TRUE(w.log.contains(QStringLiteral("KeyPress:") + smile)) << w.log.join(u' ').toStdString();
     EXPECT_EQ(w.Text1.Text.get(), QStringLiteral("a") + smile + QStringLiteral("b"));
     EXPECT_EQ(w.Text1.SelStart, 3);
     w.Text1.userBackspace();

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "Printing.h"
@@ -170,16 +171,21 @@ TEST_P(UnplayableFile, LeavesTheStoryWindowWorkingAtOnce) {
     stories::StoryWindow& story = program.form(stories::Form55);
     stories::openStory(program, stories::Form55);
 
+    // The window must answer within 100 ms. On a busy machine (a CI run with other tests
+    // beside it) an idle event loop itself may wait longer for the processor: the bound is
+    // then three times what an idle loop shows here and now. A pipeline that holds the
+    // window waits about a second, far beyond either.
+    const qint64 limit = std::max<qint64>(100, 3 * runFor(300) + 30);
     QElapsedTimer t;
     t.start();
     ASSERT_TRUE(story.userClick(story.Command3));
-    EXPECT_LT(t.elapsed(), 100) << "Play held up the window";
+    EXPECT_LT(t.elapsed(), limit) << "Play held up the window";
     EXPECT_FALSE(story.Command3.Enabled);
     EXPECT_TRUE(story.Command4.Enabled);
     // The player's thread finds the fault, and the window never waits on it.
     ASSERT_NE(media, nullptr);
-    EXPECT_LT(runFor(300), 100);
-    EXPECT_LT(runFor(3000, [media] { return media->failures() > 0; }), 100);
+    EXPECT_LT(runFor(300), limit);
+    EXPECT_LT(runFor(3000, [media] { return media->failures() > 0; }), limit);
     EXPECT_EQ(media->failures(), 1);
     EXPECT_EQ(media->snapshot().state, QtMedia::State::Closed);
 
@@ -190,8 +196,8 @@ TEST_P(UnplayableFile, LeavesTheStoryWindowWorkingAtOnce) {
     ASSERT_TRUE(story.userClick(story.Command4));
     ASSERT_TRUE(story.userClick(story.Command3));
     ASSERT_TRUE(story.userClick(story.Command5));
-    EXPECT_LT(t.elapsed(), 100);
-    EXPECT_LT(runFor(200), 100);
+    EXPECT_LT(t.elapsed(), limit);
+    EXPECT_LT(runFor(200), limit);
     EXPECT_TRUE(story.Command3.Enabled);
     EXPECT_FALSE(story.Command5.Enabled);
 

@@ -49,7 +49,7 @@ protected:
         for (Control* c : controls()) {
             ++place;
             *c << at(100 * place, 50 * place, 300, 200) << caption("designed") << back(0x00FF00)
-               << fore(0x0000FF) << font("Arial", 10, true) << tip(" tip ") << tag("tag")
+               << fore(0x0000FF) << font("Arial", 10, true) << underline << tip(" tip ") << tag("tag")
                << pointer(HandPointer) << tabIndex(100 - place) << disabled << hidden;
         }
         Label1 << align(AlignCenter) << border(1);

@@ -3,6 +3,8 @@
 #include "app/Form64.h"
 #include "app/Windows.h"
 #include "dictionary/Form48.h"
+#include "tests/Difficult.h"
+#include "tests/Items.h"
 #include "app/pictures/Pictures.h"
 #include "ui/TestServices.h"
 #include "ui/qt/QtView.h"
@@ -41,7 +43,11 @@ class Typing : public Window {
 public:
     static constexpr char Name[] = "Typing";
     explicit Typing(Program& p) : Window(p, Name) {
-        Combo1.KeyPress = [this](int& key) { log << QStringLiteral("KeyPress:%1").arg(QChar(key)); };
+        Combo1.KeyPress = [this](int& key) {
+            // A key beyond the first plane is one character of two UTF-16 units.
+            const char32_t typed = char32_t(key);
+            log << QStringLiteral("KeyPress:") + QString::fromUcs4(&typed, 1);
+        };
         Combo1.Change = [this] {
             log << QStringLiteral("Change:%1@%2").arg(Combo1.Text.get()).arg(Combo1.SelStart);
             // Completes to the first item starting with the text, selecting the tail.
@@ -778,6 +784,36 @@ TEST_F(QtSide, ControlsSitAtTheirTwipsPositions) {
     QPushButton* quit = find<QPushButton>(w, QStringLiteral("Quit"));
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->geometry(), QRect(6840 / 15, 5400 / 15, 1215 / 15, 495 / 15));
+}
+
+// Test H's explanations lie beyond the result window's right edge by design: out of view until
+// ">>>" widens the window to them, and out of view again when "<<<" narrows it.
+TEST_F(QtSide, APanelDesignedBeyondTheRightEdgeShowsOnlyWhenTheWindowWidens) {
+    main();
+    auto& result = program->form(tests::Form71);
+    result.present(QStringLiteral("11"));
+    QWidget* window = view->widget(result);
+    const int designed = (5340 - 90) / 15;
+    EXPECT_LE(window->width(), designed + 2);
+    QLabel* more = find<QLabel>(result, QStringLiteral(">>>"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->font().underline());
+    QLabel* line = find<QLabel>(result, tests::explanationsOf(tests::Test::H).at(4).line);
+    ASSERT_NE(line, nullptr);
+
+    result.Text5.BackColor = tests::DifficultResult::Wrong;
+    QTest::mouseClick(more, Qt::LeftButton);
+    EXPECT_EQ(result.Width.get(), 11160);
+    EXPECT_GE(window->width(), (11160 - 90) / 15 - 2);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(window->rect().contains(line->mapTo(window, line->rect().bottomRight())));
+
+    QLabel* back = find<QLabel>(result, QStringLiteral("<<<"));
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(result.Width.get(), 5430);
+    EXPECT_LE(window->width(), (5430 - 90) / 15 + 2);
+    EXPECT_FALSE(window->rect().contains(line->mapTo(window, QPoint(0, 0))));
 }
 
 } // namespace

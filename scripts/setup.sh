@@ -17,6 +17,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   festival festvox-us-slt-hts flite sox lame
+  desktop-file-utils appstream dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,3 +1,4 @@
+#include "Difficult.h"
 #include "Form23.h"
 #include "Form24.h"
 #include "Preparation.h"
@@ -24,6 +25,8 @@ void registerWindows(ui::Program& program) {
     program.add<Form46>();
     program.add<Form52>();
     program.add<Form53>();
+    for (auto member : {Form1, Form67, Form70}) program.add(member);
+    for (auto member : {Form65, Form68, Form71}) program.add(member);
 }
 
 void openTestsWindow(ui::Program& program) { program.form<Form24>().Show(); }
@@ -48,8 +51,7 @@ void startTest(ui::Program& program, Test test) {
     case Test::F:
     case Test::G:
     case Test::H:
-        // The difficult tests' own windows are not in the program yet: back to the main window.
-        program.mainWindow().Show();
+        startDifficult(program, test);
         break;
     }
 }

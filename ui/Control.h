@@ -84,6 +84,8 @@ public:
     Prop<QString> FontName{this, "FontName", PropId::FontName, {}, &fontNameText};
     Prop<double> FontSize{this, "FontSize", PropId::FontSize, 0, &fontSizeText};
     Prop<bool> FontBold{this, "FontBold", PropId::FontBold, false};
+    // Drawn with the font's weight and face, so it shares their id.
+    Prop<bool> FontUnderline{this, "FontUnderline", PropId::FontBold, false};
     Prop<QString> ToolTipText{this, "ToolTipText", PropId::ToolTip};
     Prop<QString> Tag{this, "Tag", PropId::Tag};
     Prop<int> MousePointer{this, "MousePointer", PropId::MousePointer, DefaultPointer};

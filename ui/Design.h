@@ -122,6 +122,7 @@ inline auto tabIndex(int place) { return Setter{[=](Control& c) { c.TabIndex = p
 inline auto in(Control& container, int tab = 0) {
     return Setter{[&container, tab](Control& c) { c.placeIn(&container, tab); }};
 }
+inline const Setter underline{[](Control& c) { c.FontUnderline = true; }};
 inline const Setter hidden{[](auto& c) { c.Visible = false; }};
 inline const Setter disabled{[](Control& c) { c.Enabled = false; }};
 

@@ -1,4 +1,5 @@
 #include "GamePictures.h"
+#include "Draw.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,16 +12,6 @@
 namespace app {
 
 namespace {
-
-// Draws a picture with smooth edges; the painter's rectangle is the whole picture.
-QImage draw(QSize size, const std::function<void(QPainter&, QRectF)>& paint) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 const QColor Ink(0x20, 0x20, 0x20);
 const QColor Navy(0x1F, 0x3A, 0x68);

@@ -1,4 +1,5 @@
 #include "Pictures.h"
+#include "Draw.h"
 
 #include "GamePictures.h"
 
@@ -13,16 +14,6 @@ namespace app {
 QImage infoPicture(const QString& key);
 
 namespace {
-
-// Draws a picture with smooth edges; the painter's rectangle is the whole picture.
-QImage draw(QSize size, const std::function<void(QPainter&, QRectF)>& paint) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 void stripes(QPainter& p, QRectF r, std::initializer_list<std::pair<double, QColor>> bands) {
     double y = r.top();
@@ -108,21 +99,19 @@ QImage flag(const std::function<void(QPainter&, QRectF)>& paint, QSize size) {
     });
 }
 
-QImage icon() {
-    return draw(QSize(32, 32), [](QPainter& p, QRectF r) {
-        const double u = r.width() / 32;
-        p.setPen(QPen(QColor(0x1F, 0x3A, 0x68), u));
-        p.setBrush(QColor(0x2F, 0x6F, 0xB8));
-        p.drawRoundedRect(QRectF(3 * u, 2 * u, 26 * u, 28 * u), 3 * u, 3 * u);
-        p.setBrush(Qt::white);
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(6 * u, 5 * u, 20 * u, 22 * u));
-        // A red "T", drawn as two bars.
-        p.setBrush(QColor(0xC8, 0x10, 0x2E));
-        p.drawRect(QRectF(9 * u, 8 * u, 14 * u, 3.5 * u));
-        p.drawRect(QRectF(14.25 * u, 8 * u, 3.5 * u, 16 * u));
-    });
-}
+// The program's icon on a 32 x 32 grid: a white page in a blue frame, with a red "T" on it.
+struct IconShape {
+    QRectF rect;
+    double radius;     // of the corners
+    QColor fill, edge; // an invalid edge: none
+};
+const IconShape IconShapes[] = {
+    {QRectF(3, 2, 26, 28), 3, QColor(0x2F, 0x6F, 0xB8), QColor(0x1F, 0x3A, 0x68)},
+    {QRectF(6, 5, 20, 22), 0, Qt::white, QColor()},
+    // The "T", as two bars.
+    {QRectF(9, 8, 14, 3.5), 0, QColor(0xC8, 0x10, 0x2E), QColor()},
+    {QRectF(14.25, 8, 3.5, 16), 0, QColor(0xC8, 0x10, 0x2E), QColor()},
+};
 
 // Toolbar icons, 16 x 16.
 QImage tool(const QString& key) {
@@ -212,6 +201,32 @@ QImage banner() {
 
 } // namespace
 
+QImage appIcon(int size) {
+    return draw(QSize(size, size), [](QPainter& p, QRectF r) {
+        const double u = r.width() / 32;
+        for (const IconShape& shape : IconShapes) {
+            p.setPen(shape.edge.isValid() ? QPen(shape.edge, u) : QPen(Qt::NoPen));
+            p.setBrush(shape.fill);
+            const QRectF rect(shape.rect.topLeft() * u, shape.rect.size() * u);
+            if (shape.radius > 0) p.drawRoundedRect(rect, shape.radius * u, shape.radius * u);
+            else p.drawRect(rect);
+        }
+    });
+}
+
+QByteArray appIconSvg() {
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    for (const IconShape& shape : IconShapes) {
+        QString rect = QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+                           .arg(shape.rect.x()).arg(shape.rect.y()).arg(shape.rect.width()).arg(shape.rect.height());
+        if (shape.radius > 0) rect += QStringLiteral(" rx=\"%1\" ry=\"%1\"").arg(shape.radius);
+        rect += QStringLiteral(" fill=\"%1\"").arg(shape.fill.name());
+        if (shape.edge.isValid()) rect += QStringLiteral(" stroke=\"%1\" stroke-width=\"1\"").arg(shape.edge.name());
+        svg += rect.toLatin1() + "/>\n";
+    }
+    return svg + "</svg>\n";
+}
+
 QImage picture(const QString& key) {
     static std::map<QString, QImage> cache;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -226,7 +241,7 @@ QImage picture(const QString& key) {
     } else if (key == u"banner") {
         image = banner();
     } else if (key == u"icon") {
-        image = icon();
+        image = appIcon(32);
     } else if (key.startsWith(u"tool-")) {
         image = tool(key.mid(5));
     } else if (key.startsWith(u"emblem-") || key.startsWith(u"web-")) {

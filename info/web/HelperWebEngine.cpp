@@ -2,6 +2,7 @@
 
 #include "Protocol.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -36,7 +37,9 @@ HelperWebEngine::~HelperWebEngine() {
         return;
     }
     // The helper ends when its input ends; it is let go without waiting for it, and killed if it
-    // has not ended within a few seconds.
+    // has not ended within a few seconds. The application owns it meanwhile, so that a helper
+    // still ending when the trainer ends is ended and freed with the application.
+    process->setParent(QCoreApplication::instance());
     process->closeWriteChannel();
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     QTimer::singleShot(5000, process, [process] { process->kill(); });

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -68,6 +69,8 @@ using Path = std::vector<Step>;
 QString labelOf(const Path& path) {
     QStringList parts;
     for (const Step& s : path) parts.append(s.label());
+    // The pages of a test answered one after the other, told as one step.
+    if (parts.size() > 6) parts = parts.mid(0, 3) + QStringList{QStringLiteral("(%1 clicks)").arg(parts.size() - 4)} + parts.mid(parts.size() - 1);
     return parts.join(QStringLiteral(" > "));
 }
 
@@ -161,6 +164,38 @@ public:
         return out;
     }
 
+    // A window of pages answered by picking an option (a test): the clicks that take it, from the
+    // end of `path`, through its pages by the first option of each and the button that the
+    // pick makes the default, up to the click that leaves it for another window. None when the
+    // window has no option to pick or a pick leads nowhere.
+    std::optional<Path> answerThrough(const Path& path) {
+        Session s(*this);
+        for (const Step& step : path)
+            if (!click(s, step)) return std::nullopt;
+        Window* target = nullptr;
+        for (Window* w : s.program->windows())
+            if (w->Visible && w != &s.program->mainWindow()) target = w;
+        if (!target) return std::nullopt;
+        Path longer = path;
+        for (int picks = 0; picks < 100 && target->Visible; ++picks) {
+            Control* option = nullptr;
+            for (Control* c : target->controls())
+                if (c->kind() == Kind::OptionButton && c->reachable()) {
+                    option = c;
+                    break;
+                }
+            if (!option) return std::nullopt;
+            longer.push_back({target->name(), option->name(), {}});
+            click(s, longer.back());
+            CommandButton* next = target->defaultButton();
+            if (!next || !next->reachable()) return std::nullopt;
+            longer.push_back({target->name(), next->name(), {}});
+            click(s, longer.back());
+        }
+        if (target->Visible) return std::nullopt;
+        return longer;
+    }
+
 private:
     // A name in every empty box the learner could type into, so that an OK can be pressed.
     static void fill(Window& w) {
@@ -243,12 +278,15 @@ int main(int argc, char** argv) {
             // Each entry point counts; deeper, only windows not reached before.
             if (depth > 1 && reached.count(first.target)) continue;
             const bool newWindow = reached.insert(first.target).second;
-            if (newWindow)
+            if (newWindow) {
                 for (const Step& step : first.next) {
                     Path longer = path;
                     longer.push_back(step);
                     deeper.push_back(longer);
                 }
+                // A test's pages: answered through to the window they lead to.
+                if (std::optional<Path> answered = bench.answerThrough(path)) deeper.push_back(*answered);
+            }
             Row row{path, first.target, {}};
             // The first opening in the process loads the fonts, the style and the pictures:
             // it is not counted unless there is to be one run only.

@@ -61,9 +61,20 @@ class Session:
             time.sleep(0.05)
         raise SystemExit("the program shows no window")
 
+    def pids(self):
+        """The program and the helpers it started (a web page window is drawn by its helper)."""
+        found, todo = [], [self.proc.pid]
+        while todo:
+            pid = todo.pop()
+            found.append(pid)
+            todo += [int(p) for p in run("pgrep", "-P", str(pid)).stdout.split()]
+        return found
+
     def windows(self):
-        r = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), env=dict(os.environ, DISPLAY=self.disp))
-        ids = [int(w) for w in r.stdout.split()]
+        ids = []
+        for pid in self.pids():
+            r = run("xdotool", "search", "--onlyvisible", "--pid", str(pid), env=dict(os.environ, DISPLAY=self.disp))
+            ids += [int(w) for w in r.stdout.split()]
         shown = []
         for w in ids:
             g = run("xdotool", "getwindowgeometry", str(w), env=dict(os.environ, DISPLAY=self.disp)).stdout
@@ -72,6 +83,12 @@ class Session:
                 if int(size[0]) > 50 and int(size[1]) > 50:
                     shown.append((w, int(size[0]), int(size[1])))
         return shown
+
+    def own_window(self):
+        """A window of the program itself, shown or not: its event loop answers the ping."""
+        r = run("xdotool", "search", "--pid", str(self.proc.pid), env=dict(os.environ, DISPLAY=self.disp))
+        ids = r.stdout.split()
+        return int(ids[0]) if ids else None
 
     def alive(self):
         return self.proc.poll() is None
@@ -159,9 +176,9 @@ def main():
             kind = s.act()
             actions += 1
             kinds[kind] = kinds.get(kind, 0) + 1
-            shown = s.windows() if s.alive() else []
-            if shown:
-                lat = s.ping(shown[0][0])
+            own = s.own_window() if s.alive() else None
+            if own:
+                lat = s.ping(own)
                 if lat is not None:
                     latencies.append(lat)
                     if lat > 1.0:

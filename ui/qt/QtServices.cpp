@@ -1,4 +1,5 @@
 #include "QtServices.h"
+#include "Companions.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -26,12 +27,10 @@ public:
 
 using MakeMedia = MediaDevice* (*)();
 
-// The module stays loaded to the end: the players it made run its code.
+// The module stays loaded to the end: the players it made run its code. No library object is
+// kept for it (one kept to the end would never be freed).
 MakeMedia loadModule(const QString& path) {
-    auto* module = new QLibrary(path);
-    auto make = reinterpret_cast<MakeMedia>(module->resolve("tensario_make_media"));
-    if (!make) delete module;
-    return make;
+    return reinterpret_cast<MakeMedia>(QLibrary::resolve(path, "tensario_make_media"));
 }
 
 } // namespace
@@ -42,7 +41,7 @@ std::unique_ptr<MediaDevice> makeMediaDevice(const QString& modulePath) {
 }
 
 std::unique_ptr<MediaDevice> makeMediaDevice() {
-    static const MakeMedia make = loadModule(QCoreApplication::applicationDirPath() + QStringLiteral("/libtensario-media.so"));
+    static const MakeMedia make = loadModule(mediaModulePath());
     if (!make) return std::make_unique<SilentMedia>();
     return std::unique_ptr<MediaDevice>(make());
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextOption>
 
 namespace ui::qt {
 
@@ -43,6 +44,10 @@ protected:
         if (box().MultiLine) {
             plain_ = new QPlainTextEdit(parent);
             plain_->setReadOnly(true);
+            // Lines wrap at the box's width: a vertical scroll bar only.
+            plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            plain_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             return plain_;
         }
         edit_ = new LineField(parent);

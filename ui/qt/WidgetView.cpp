@@ -61,6 +61,7 @@ QFont fontOf(const Control& c) {
     QFont f(c.effectiveFontName());
     f.setPointSizeF(c.effectiveFontSize());
     f.setBold(c.FontBold);
+    f.setUnderline(c.FontUnderline);
     return f;
 }
 
@@ -108,7 +109,8 @@ void WidgetView::syncShared(PropId id) {
     case PropId::Visible: w->setVisible(control_.Visible); break;
     case PropId::Enabled: w->setEnabled(control_.Enabled); break;
     case PropId::FontName: case PropId::FontSize: case PropId::FontBold:
-        if (!control_.FontName.get().isEmpty() || control_.FontSize > 0 || control_.FontBold) w->setFont(fontOf(control_));
+        if (!control_.FontName.get().isEmpty() || control_.FontSize > 0 || control_.FontBold || control_.FontUnderline)
+            w->setFont(fontOf(control_));
         else if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont());
         syncOwn(PropId::Text);
         syncOwn(PropId::Caption);

@@ -163,11 +163,14 @@ void WindowWidget::syncWindow(PropId id) {
     case PropId::Width:
     case PropId::Height: {
         // The client area as designed, grown where the design places controls beyond it, so
-        // that no control is cut off by this desktop's larger title and menu bars.
-        int width = px(window_.ScaleWidth()), height = px(window_.ScaleHeight());
+        // that no control is cut off by this desktop's larger title and menu bars. A control
+        // that starts beyond the client area is out of view by design (a panel the window
+        // shows by widening itself) and grows nothing.
+        const int scaleWidth = window_.ScaleWidth(), scaleHeight = window_.ScaleHeight();
+        int width = px(scaleWidth), height = px(scaleHeight);
         for (Control* control : window_.controls())
             if (!control->container() && control->kind() != Kind::Line && control->kind() != Kind::MenuItem &&
-                control->kind() != Kind::Timer) {
+                control->kind() != Kind::Timer && control->Left < scaleWidth && control->Top < scaleHeight) {
                 width = std::max(width, px(control->Left + control->Width) + 4);
                 height = std::max(height, px(control->Top + control->Height) + 8);
             }
