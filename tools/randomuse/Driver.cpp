@@ -8,6 +8,7 @@
 #include "ui/Program.h"
 #include "ui/TestServices.h"
 #include "ui/qt/QtView.h"
+#include "ui/qt/WindowWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +35,12 @@ public:
         program = std::make_unique<Program>(std::move(rig.services));
         if (options.registerWindows) options.registerWindows(*program);
         else app::registerWindows(*program);
-        if (options.real) view = std::make_unique<qt::QtView>(*program, app::picture);
+        if (options.real) {
+            view = std::make_unique<qt::QtView>(*program, app::picture);
+            qt::QtView* v = view.get();
+            world.windowWidget = [v](Window& w) { return v->widget(w); };
+            world.widgetOf = [v](Window& w, Control& c) { return static_cast<qt::WindowWidget*>(v->widget(w))->widgetOf(c); };
+        }
         auto previous = program->onWindow;
         program->onWindow = [this, previous](Window& w, WindowEvent e, PropId id) {
             auto& hidden = world.hiddenCountdowns;
@@ -191,6 +197,8 @@ Outcome Driver::run(const std::vector<Action>* replayed, quint64 seed, int count
         if (onAction) onAction(i, a);
         try {
             perform(world, a);
+        } catch (const ScreenError& e) {
+            failure = Failure{QStringLiteral("screen"), QString::fromUtf8(e.what()), {}};
         } catch (const std::exception& e) {
             failure = Failure{QStringLiteral("exception"),
                               QStringLiteral("the action threw: %1").arg(QString::fromUtf8(e.what())), {}};

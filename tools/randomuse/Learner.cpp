@@ -1,5 +1,9 @@
 #include "Learner.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <array>
 
 namespace randomuse {
@@ -378,6 +382,62 @@ bool applicable(World& world, const Action& a) {
     }
 }
 
+namespace {
+
+// One key on the real widgets, to the widget that has the keyboard focus in the window.
+void sendKey(World& world, Window& w, int key, const QString& text) {
+    // The window's own focus: under the offscreen platform no window is the active one.
+    QWidget* window = world.windowWidget(w);
+    QWidget* target = window->focusWidget();
+    if (!target) target = window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    if (!w.Visible) return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// The learner's action on the real widgets, where they take it: clicks on buttons, option
+// buttons and check boxes, typing, Enter and Esc. False when it is one for the model alone.
+bool performOnScreen(World& world, Window& w, Control* c, const Action& a) {
+    if (!world.widgetOf) return false;
+    if (a.verb == Verb::Click &&
+        (c->kind() == Kind::CommandButton || c->kind() == Kind::OptionButton || c->kind() == Kind::CheckBox)) {
+        auto* button = qobject_cast<QAbstractButton*>(world.widgetOf(w, *c));
+        if (!button || !button->isVisible() || !button->isEnabled())
+            throw ScreenError(QStringLiteral("%1.%2 can be clicked, and its button on the screen cannot")
+                                  .arg(w.name(), c->name())
+                                  .toStdString());
+        button->click();
+        return true;
+    }
+    if (a.verb == Verb::Key && (a.text == u"Enter" || a.text == u"Esc")) {
+        sendKey(world, w, a.text == u"Enter" ? Qt::Key_Return : Qt::Key_Escape, QString());
+        return true;
+    }
+    if (a.verb == Verb::Type) {
+        auto& f = static_cast<TextField&>(*c);
+        if (w.focused() != &f) w.userFocus(f);
+        QWidget* focus = world.windowWidget(w)->focusWidget();
+        QWidget* shown = world.widgetOf(w, f);
+        if (!focus || !shown || (focus != shown && !shown->isAncestorOf(focus)))
+            throw ScreenError(QStringLiteral("%1.%2 has the focus, and on the screen %3 has it")
+                                  .arg(w.name(), f.name(), focus ? focus->metaObject()->className() : "no widget")
+                                  .toStdString());
+        for (char32_t ch : a.text.toUcs4()) {
+            if (ch == U'\r') sendKey(world, w, Qt::Key_Return, QString());
+            else if (ch == U'\b') sendKey(world, w, Qt::Key_Backspace, QString());
+            else sendKey(world, w, 0, QString::fromUcs4(&ch, 1));
+            if (world.keyDone) world.keyDone();
+            if (!w.Visible) break;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void perform(World& world, const Action& a) {
     if (a.verb == Verb::Wait) {
         world.clock->advance(a.n);
@@ -390,6 +450,7 @@ void perform(World& world, const Action& a) {
     }
     Window& w = *resolve(*world.program, a.window);
     Control* c = a.control.isEmpty() ? nullptr : w.control(a.control);
+    if (performOnScreen(world, w, c, a)) return;
     auto field = [&]() -> TextField& {
         auto& f = static_cast<TextField&>(*c);
         if (w.focused() != &f) w.userFocus(f);

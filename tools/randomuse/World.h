@@ -4,10 +4,13 @@
 #include "ui/TestServices.h"
 
 #include <QByteArray>
+#include <stdexcept>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace randomuse {
 
@@ -63,6 +66,16 @@ struct World {
     std::vector<CountdownCaption> hiddenCountdowns;
     // Told after each key of an action of many keys: the program answered that key.
     std::function<void()> keyDone;
+    // With the real widgets: the real window of a window, and the widget of a control (null
+    // when it has none). The learner's clicks on buttons and keys then go through them.
+    std::function<QWidget*(ui::Window&)> windowWidget;
+    std::function<QWidget*(ui::Window&, ui::Control&)> widgetOf;
+};
+
+// The real widgets do not offer what the model offers (a reachable control without a usable
+// widget, a field without the keyboard focus).
+struct ScreenError : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // The visible windows, by name.

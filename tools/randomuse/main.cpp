@@ -194,6 +194,18 @@ int replay(const QString& path, const Options& options, const QString& scenarioF
     Outcome o;
     if (scenarioFile.isEmpty()) {
         o = driver.replay(*actions);
+        if (!o.failure && options.real) {
+            // With the real widgets the program must end as it ends without them.
+            Options modelOnly = options;
+            modelOnly.real = false;
+            Driver model(modelOnly, unset);
+            watch(model);
+            const Outcome m = model.replay(*actions);
+            if (!m.failure && m.digest != o.digest) {
+                out << "failure: real widgets\t" << int(actions->size()) - 1 << Qt::endl;
+                return 1;
+            }
+        }
     } else {
         progress.scenarioFd = ::open(QFile::encodeName(scenarioFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (progress.scenarioFd < 0) {
