@@ -54,6 +54,33 @@ TEST_F(WebPageWindow, EveryOpeningIsANewWindowWithItsOwnAddress) {
     EXPECT_EQ(&program.window(QStringLiteral("frmBrowser")), &second);
 }
 
+// A learner opens the makers' page and closes it again, hour after hour: the closed windows
+// are let go, and only their number goes on.
+TEST_F(WebPageWindow, ClosedWindowsAreLetGoWhenTheNextOpens) {
+    auto held = [&] { return program.windows().size(); };
+    const size_t before = held();
+    for (int round = 1; round <= 50; ++round) {
+        auto& w = info::frmBrowser::open(program, QStringLiteral("about:page"));
+        EXPECT_EQ(w.name(), QStringLiteral("frmBrowser#%1").arg(round));
+        clock->advance(200);
+        w.userClose();
+        EXPECT_FALSE(w.Visible);
+    }
+    // The one closed last waits for the next opening; every other one is gone.
+    EXPECT_EQ(held(), before + 1);
+    EXPECT_FALSE(program.knows(QStringLiteral("frmBrowser#49")));
+    EXPECT_TRUE(program.knows(QStringLiteral("frmBrowser#50")));
+    // Open windows stay whatever happens to the others.
+    auto& open = info::frmBrowser::open(program, QStringLiteral("about:open"));
+    info::frmBrowser::open(program, QStringLiteral("about:other")).userClose();
+    info::frmBrowser::open(program, QStringLiteral("about:third"));
+    EXPECT_TRUE(open.Visible);
+    EXPECT_TRUE(program.knows(QStringLiteral("frmBrowser#51")));
+    EXPECT_FALSE(program.knows(QStringLiteral("frmBrowser#50")));
+    EXPECT_FALSE(program.knows(QStringLiteral("frmBrowser#52")));
+    EXPECT_EQ(&program.window(QStringLiteral("frmBrowser")), &program.window(QStringLiteral("frmBrowser#53")));
+}
+
 TEST_F(WebPageWindow, ResizeKeepsTheMarginsOfTheAddressBoxAndTheWebView) {
     auto& w = info::frmBrowser::open(program, QString());
     struct Case { int width, height, combo, webWidth, webHeight; };

@@ -50,6 +50,12 @@ Window& Program::openFresh(const QString& name) {
     auto factory = freshFactories_.find(name);
     if (factory == freshFactories_.end())
         throw std::out_of_range("no window named " + name.toStdString());
+    // The instances closed by their close box are gone for good: let them go, so that a
+    // window opened again and again holds no more than the open ones. (The one closed last
+    // waits for the next opening: its close box may still be on the way out of it.)
+    const QString prefix = name + u'#';
+    for (auto it = windows_.lower_bound(prefix); it != windows_.end() && it->first.startsWith(prefix);)
+        it = it->second->loaded() ? std::next(it) : windows_.erase(it);
     const int number = ++freshCounts_[name];
     const QString instance = name + u'#' + QString::number(number);
     Window& w = *windows_.emplace(instance, factory->second(*this, instance)).first->second;

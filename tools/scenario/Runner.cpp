@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 namespace scenario {
@@ -21,6 +22,18 @@ struct Failure : std::runtime_error {
 };
 
 [[noreturn]] void fail(const QString& message) { throw Failure(message.toStdString()); }
+
+// A fake web view that follows the scenario's redirects, those given after it was made too.
+// It is listed while it lives: a web page window's close box destroys it.
+class ScenarioWebEngine : public FakeWebEngine {
+public:
+    ScenarioWebEngine(Clock& clock, std::vector<ScenarioWebEngine*>& all) : FakeWebEngine(clock), all_(all) {
+        all_.push_back(this);
+    }
+    ~ScenarioWebEngine() override { all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end()); }
+private:
+    std::vector<ScenarioWebEngine*>& all_;
+};
 
 // One program instance with its own test services and its own "Windir".
 class Session {
@@ -36,9 +49,8 @@ public:
         env_->dataDir = windir() + QStringLiteral("/.data-home/tensario");
         // Web views that follow the scenario's redirects.
         rig.services.makeWebEngine = [this] {
-            auto engine = std::make_unique<FakeWebEngine>(*clock_);
+            auto engine = std::make_unique<ScenarioWebEngine>(*clock_, engines_);
             engine->redirects = redirects;
-            engines_.push_back(engine.get());
             return engine;
         };
         program_ = std::make_unique<Program>(std::move(rig.services));
@@ -55,7 +67,7 @@ public:
     QString windir() const { return dir_.path(); }
     void addRedirect(const QString& from, const QString& to) {
         redirects[from] = to;
-        for (FakeWebEngine* e : engines_) e->redirects[from] = to;
+        for (ScenarioWebEngine* e : engines_) e->redirects[from] = to;
     }
     std::unique_ptr<qt::QtView> view;
     bool started = false;
@@ -67,7 +79,7 @@ private:
     ScriptedMessageBoxes* boxes_;
     MapEnvironment* env_;
     std::map<QString, QString> redirects;
-    std::vector<FakeWebEngine*> engines_;
+    std::vector<ScenarioWebEngine*> engines_;
 };
 
 struct Path { QString window, control, property; };

@@ -62,6 +62,9 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
 
 // A window shown again before this one was deleted already has its new widget's views.
 void WindowWidget::detach() {
+    // Once detached, the model window may be gone before this widget is: never touch it again.
+    if (detached_) return;
+    detached_ = true;
     syncing_ = true;
     for (auto& [control, v] : views_)
         if (v->control().view == v.get()) v->control().view = nullptr;
