@@ -255,6 +255,9 @@ def main():
         xvfb.terminate()
     s.err.seek(0)
     warnings = [l for l in s.err.read().splitlines() if l.strip()]
+    if os.geteuid() == 0:
+        # The web engine runs without its sandbox for root only, and says so once a helper.
+        warnings = [l for l in warnings if l != "Sandboxing disabled by user."]
     latencies.sort()
     print("actions: %d over %.1f minutes, program starts: %d" % (actions, args.minutes, s.starts))
     print("actions by kind: " + ", ".join("%s %d" % kv for kv in sorted(kinds.items())))

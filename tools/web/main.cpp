@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLoggingCategory>
 #include <QWebEngineProfile>
 
 #include <unistd.h>
@@ -13,6 +14,9 @@
 int main(int argc, char** argv) {
     // The web engine's sandbox refuses to run for root; for anyone else it stays on.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine's description of its graphics set-up is for those who debug it (QT_LOGGING_RULES
+    // still shows it); in the learner's error output it reads like a fault.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     web::SiteScheme::registerScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QFont::insertSubstitution(QStringLiteral("MS Reference Sans Serif"), QStringLiteral("DejaVu Sans"));
