@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -127,6 +128,8 @@ void walk(qt::WindowWidget& top, const QString& where) {
     for (size_t i = 0; i < stops.size(); ++i) {
         QTest::keyClick(top.focusWidget(), Qt::Key_Tab);
         visited.push_back(stopOf(top.focusWidget(), stops));
+        // The widget that has the focus is named too (the field of a combo box).
+        EXPECT_FALSE(top.focusWidget()->accessibleName().trimmed().isEmpty()) << describe(visited.back(), top).toStdString();
     }
     std::vector<QWidget*> wanted(stops.begin() + 1, stops.end());
     wanted.push_back(stops.front());
@@ -198,6 +201,24 @@ TEST(Keyboard, EnterAndSpaceOnAClickableLabelOrPictureAreItsClick) {
     }
     // The main window's flag and the about window's links, at least.
     EXPECT_GE(checked, 2);
+}
+
+// The menus are reached by Alt and the marked letter of a menu's caption, their items by the
+// arrow keys and Enter: the main window's "Help" item opens the help window, as its click does.
+TEST(Keyboard, AltAndTheMarkedLetterOpenAMenuWhoseItemsEnterChooses) {
+    Rig rig;
+    app::registerWindows(*rig.program);
+    rig.startView();
+    Window& main = rig.program->mainWindow();
+    qt::WindowWidget& top = showActive(rig, main);
+    QTest::keyClick(top.focusWidget(), Qt::Key_H, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("Help"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(rig.program->window(QStringLiteral("Form66")).Visible);
+    EXPECT_FALSE(main.Visible);
 }
 
 // A small window of each kind of control, for the keys within a control.

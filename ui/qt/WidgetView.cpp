@@ -93,10 +93,12 @@ bool clickableByKey(const Control& c) {
 namespace {
 
 // A dotted rectangle laid over a control that has the keyboard focus, inside its edges: the
-// control's own drawing and place stay as they are, and the mouse goes through it.
+// control's own drawing and place stay as they are, and the mouse goes through it. Its dots
+// are dark on light, seen on any ground; over a picture, whose edge may be as dark as the
+// dots, a line in the highlight colour runs inside them.
 class FocusFrame : public QWidget {
 public:
-    explicit FocusFrame(QWidget* target) : QWidget(target) {
+    FocusFrame(QWidget* target, bool picture) : QWidget(target), picture_(picture) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(target->rect());
@@ -105,18 +107,26 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QPen pen(parentWidget()->palette().color(QPalette::WindowText));
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect edge = rect().adjusted(0, 0, -1, -1);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(edge);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(edge);
+        if (picture_) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+            p.drawRect(edge.adjusted(1, 1, -1, -1));
+        }
     }
+
+private:
+    bool picture_;
 };
 
 } // namespace
 
 void WidgetView::showFocusFrame(bool shown) {
     if (!widget_ || (!shown && !focusFrame_)) return;
-    if (!focusFrame_) focusFrame_ = new FocusFrame(widget_);
+    if (!focusFrame_) focusFrame_ = new FocusFrame(widget_, control_.kind() == Kind::Image);
     focusFrame_->setGeometry(widget_->rect());
     focusFrame_->raise();
     focusFrame_->setVisible(shown);
@@ -188,7 +198,11 @@ QString WidgetView::accessibleName() const {
 }
 
 void WidgetView::syncAccessibleName() {
-    if (widget_) widget_->setAccessibleName(accessibleName());
+    if (!widget_) return;
+    const QString name = accessibleName();
+    widget_->setAccessibleName(name);
+    // The field that takes the focus for a combo box is what a screen reader names.
+    if (QWidget* proxy = widget_->focusProxy()) proxy->setAccessibleName(name);
 }
 
 void WidgetView::create(QWidget* parent) {
