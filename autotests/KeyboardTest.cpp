@@ -128,8 +128,14 @@ void walk(qt::WindowWidget& top, const QString& where) {
     for (size_t i = 0; i < stops.size(); ++i) {
         QTest::keyClick(top.focusWidget(), Qt::Key_Tab);
         visited.push_back(stopOf(top.focusWidget(), stops));
-        // The widget that has the focus is named too (the field of a combo box).
-        EXPECT_FALSE(top.focusWidget()->accessibleName().trimmed().isEmpty()) << describe(visited.back(), top).toStdString();
+        // The widget that has the focus is named too (the field of a combo box); a label,
+        // picture or flat toolbar button, which draw no focus of their own, show a frame.
+        QWidget* focus = top.focusWidget();
+        EXPECT_FALSE(focus->accessibleName().trimmed().isEmpty()) << describe(visited.back(), top).toStdString();
+        if (qobject_cast<QLabel*>(focus) || qobject_cast<QToolButton*>(focus)) {
+            QWidget* frame = focus->findChild<QWidget*>(QStringLiteral("focusFrame"), Qt::FindDirectChildrenOnly);
+            EXPECT_TRUE(frame && frame->isVisible()) << describe(visited.back(), top).toStdString();
+        }
     }
     std::vector<QWidget*> wanted(stops.begin() + 1, stops.end());
     wanted.push_back(stops.front());

@@ -19,6 +19,11 @@ public:
             for (QToolButton* b : bar_->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) stops.push_back(b);
         return stops;
     }
+    // A flat button shows no focus of its own.
+    void focusChanged(QObject* watched, bool in) override {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button && button->parentWidget() == bar_) showFocusFrame(button, in, true);
+    }
     bool press(QObject* watched) override {
         auto* button = qobject_cast<QToolButton*>(watched);
         if (!button || button->parentWidget() != bar_) return false;

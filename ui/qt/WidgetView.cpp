@@ -124,12 +124,21 @@ private:
 
 } // namespace
 
-void WidgetView::showFocusFrame(bool shown) {
-    if (!widget_ || (!shown && !focusFrame_)) return;
-    if (!focusFrame_) focusFrame_ = new FocusFrame(widget_, control_.kind() == Kind::Image);
-    focusFrame_->setGeometry(widget_->rect());
-    focusFrame_->raise();
-    focusFrame_->setVisible(shown);
+void showFocusFrame(QWidget* target, bool shown, bool picture) {
+    static const QString Name = QStringLiteral("focusFrame");
+    QWidget* frame = target->findChild<QWidget*>(Name, Qt::FindDirectChildrenOnly);
+    if (!frame) {
+        if (!shown) return;
+        frame = new FocusFrame(target, picture);
+        frame->setObjectName(Name);
+    }
+    frame->setGeometry(target->rect());
+    frame->raise();
+    frame->setVisible(shown);
+}
+
+void WidgetView::focusChanged(QObject* watched, bool in) {
+    if (watched == widget_ && clickableByKey(control_)) showFocusFrame(widget_, in, control_.kind() == Kind::Image);
 }
 
 std::vector<QWidget*> WidgetView::tabStops() const {

@@ -34,6 +34,8 @@ QString withoutMnemonic(const QString& caption);
 // Whether the control acts on a click although the toolkit gives it no focus (a label or a
 // picture used as a link or a button): Tab reaches it, and Enter or Space is its click.
 bool clickableByKey(const Control& c);
+// A dotted frame over target while it has the focus, that neither moves nor covers it.
+void showFocusFrame(QWidget* target, bool shown, bool picture);
 
 class WidgetView : public ControlView {
 public:
@@ -64,8 +66,9 @@ public:
     void syncAccessibleName();
     // The label whose caption names this control; null when its own caption or tip does.
     const Control* nameSource() const { return nameSource_; }
-    // The dotted focus frame of a control that the toolkit draws none for.
-    void showFocusFrame(bool shown);
+    // The focus came to watched (in) or left it: a control the toolkit draws no focus for
+    // shows a focus frame.
+    virtual void focusChanged(QObject* watched, bool in);
 
 protected:
     virtual QWidget* build(QWidget* parent) = 0;
@@ -90,7 +93,6 @@ private:
     void syncShared(PropId id);
     const Control* describingLabel() const;
     QWidget* widget_ = nullptr;
-    QWidget* focusFrame_ = nullptr;
     const Control* nameSource_ = nullptr;
 };
 

@@ -359,10 +359,10 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusOut:
-        if (v) v->showFocusFrame(false);
+        if (v) v->focusChanged(watched, false);
         return false;
     case QEvent::FocusIn:
-        if (v && clickableByKey(*c)) v->showFocusFrame(true);
+        if (v) v->focusChanged(watched, true);
         // A label or a toolbar button that Tab reached is no focus the model knows of.
         if (c && window_.focused() != c && c->canTakeFocus()) {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
