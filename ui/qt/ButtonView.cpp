@@ -95,7 +95,7 @@ protected:
             if (!image.isNull()) button_->setIconSize(image.size().scaled(room.expandedTo(QSize(8, 8)), Qt::KeepAspectRatio));
         }
         if (kind == Kind::OptionButton && (id == PropId::Value || id == PropId::Visible || id == PropId::Enabled))
-            window_.optionsChanged();
+            window_.optionsChanged(control_);
         if (id != PropId::Value) return;
         if (kind == Kind::OptionButton) {
             button_->setChecked(static_cast<OptionButton&>(control_).Value);

@@ -207,11 +207,13 @@ QString WidgetView::accessibleName() const {
 }
 
 void WidgetView::syncAccessibleName() {
-    if (!widget_) return;
+    // While the widget is made, its name waits for the last of its properties.
+    if (!widget_ || !named_) return;
+    // A new name is news to a screen reader, and costs as much: the same name is not set again.
     const QString name = accessibleName();
-    widget_->setAccessibleName(name);
+    if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
     // The field that takes the focus for a combo box is what a screen reader names.
-    if (QWidget* proxy = widget_->focusProxy()) proxy->setAccessibleName(name);
+    if (QWidget* proxy = widget_->focusProxy(); proxy && proxy->accessibleName() != name) proxy->setAccessibleName(name);
 }
 
 void WidgetView::create(QWidget* parent) {
@@ -229,6 +231,7 @@ void WidgetView::create(QWidget* parent) {
                       PropId::Alignment, PropId::Locked, PropId::ListIndex, PropId::Selection,
                       PropId::Checked, PropId::Value, PropId::Picture, PropId::Buttons, PropId::Tab})
         sync(id);
+    named_ = true;
     syncAccessibleName();
 }
 

@@ -94,6 +94,7 @@ private:
     const Control* describingLabel() const;
     QWidget* widget_ = nullptr;
     const Control* nameSource_ = nullptr;
+    bool named_ = false;
 };
 
 // The view of each kind; null for the kinds that have no widget (timers, media controls)

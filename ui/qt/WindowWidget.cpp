@@ -155,22 +155,46 @@ bool sameGroup(const Control& a, const Control& b) {
 }
 } // namespace
 
-void WindowWidget::optionsChanged() {
-    if (built_) orderOptionStops();
+void WindowWidget::optionsChanged(const Control& option) {
+    if (built_) orderOptionStops(option);
 }
 
+// The place of each control in the focus order, as Window::focusOrder() sorts them: by
+// TabIndex where one is set, else by the order of declaration, the earlier declared first.
+namespace {
+std::pair<int, int> focusPlace(const Control& c, int declared) { return {c.TabIndex >= 0 ? int(c.TabIndex) : declared, declared}; }
+} // namespace
+
 void WindowWidget::orderOptionStops() {
-    const std::vector<Control*> order = window_.focusOrder();
-    // Each group's stop: its selected option if the learner can reach it, else its first.
-    std::map<std::pair<const Control*, int>, Control*> stops;
-    for (Control* c : order) {
-        if (c->kind() != Kind::OptionButton || !c->reachable()) continue;
-        Control*& stop = stops[{c->container(), c->containerTab()}];
-        if (!stop || (!static_cast<OptionButton*>(stop)->Value && static_cast<OptionButton*>(c)->Value)) stop = c;
+    std::vector<const Control*> done;
+    for (Control* c : window_.controls())
+        if (c->kind() == Kind::OptionButton &&
+            std::none_of(done.begin(), done.end(), [c](const Control* d) { return sameGroup(*c, *d); })) {
+            done.push_back(c);
+            orderOptionStops(*c);
+        }
+}
+
+// The group's stop: its selected option if the learner can reach it, else its first.
+void WindowWidget::orderOptionStops(const Control& option) {
+    const Control* stop = nullptr;
+    bool stopSelected = false;
+    std::pair<int, int> stopPlace;
+    int declared = 0;
+    for (Control* c : window_.controls()) {
+        const int place = declared++;
+        if (!sameGroup(option, *c) || !c->reachable()) continue;
+        const bool selected = static_cast<OptionButton*>(c)->Value;
+        const std::pair<int, int> at = focusPlace(*c, place);
+        if (!stop || (selected && !stopSelected) || (selected == stopSelected && at < stopPlace)) {
+            stop = c;
+            stopSelected = selected;
+            stopPlace = at;
+        }
     }
-    for (Control* c : order)
-        if (QWidget* w = c->kind() == Kind::OptionButton ? widgetOf(*c) : nullptr)
-            w->setFocusPolicy(stops[{c->container(), c->containerTab()}] == c ? Qt::StrongFocus : Qt::ClickFocus);
+    for (Control* c : window_.controls())
+        if (QWidget* w = sameGroup(option, *c) ? widgetOf(*c) : nullptr)
+            w->setFocusPolicy(c == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 Control* WindowWidget::nextOption(const Control& option, int step) const {

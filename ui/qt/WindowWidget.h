@@ -44,7 +44,7 @@ public:
     void captionChanged(const Control& c);
     // Of each group of option buttons, Tab stops at one only: the selected one, else the
     // first; the arrow keys go on within the group. Called when an option changes.
-    void optionsChanged();
+    void optionsChanged(const Control& option);
     // The next (+1) or previous (-1) option button of the option's group, round; null if none.
     Control* nextOption(const Control& option, int step) const;
 
@@ -71,6 +71,7 @@ private:
     QWidget* parentFor(Control& c);
     void orderFocus();
     void orderOptionStops();
+    void orderOptionStops(const Control& option);
     void restack();
     void buildMenus();
     bool hasChildren(MenuItem* item) const;
