@@ -238,6 +238,8 @@ public:
         Tabs.Change = [this] { log << QStringLiteral("Tab:%1").arg(Tabs.Tab); };
         Link.Click = [this] { log << QStringLiteral("Link"); };
         Command1.Click = [this] { log << QStringLiteral("Command1"); };
+        Slider1.Change = [this] { log << QStringLiteral("Slider1:%1").arg(Slider1.Value); };
+        List1.Click = [this] { log << QStringLiteral("List1:%1").arg(List1.Text()); };
     }
     Label Label1{this, "Label1"};
     TextBox Text1{this, "Text1"};
@@ -250,6 +252,8 @@ public:
     Label Link{this, "Link"};
     TabControl Tabs{this, "Tabs"};
     CommandButton Command1{this, "Command1"};
+    Slider Slider1{this, "Slider1"};
+    ListBox List1{this, "List1"};
     QStringList log;
 protected:
     void design() override {
@@ -278,6 +282,11 @@ protected:
         Tabs.Tabs = QStringList{QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")};
         Command1.move(100, 4000, 1200, 375);
         Command1.Caption = QStringLiteral("OK");
+        Slider1.move(1500, 4000, 2000, 400);
+        Slider1.Max = 10;
+        Slider1.Value = 5;
+        List1.move(3700, 3800, 1500, 900);
+        List1.setItems({QStringLiteral("arise"), QStringLiteral("awake")});
     }
 };
 
@@ -390,6 +399,10 @@ TEST(Keyboard, KeysWithinAControlRaiseWhatTheMouseWould) {
         {"Ctrl+Shift+Tab goes back", "Command1", {{Qt::Key_Backtab, ctrl | Qt::ShiftModifier}}, {"Tab:2"}, "Command1"},
         {"Ctrl+Tab on the row of tabs", "Tabs", {{Qt::Key_Tab, ctrl}}, {"Tab:1"}, "Tabs"},
         {"Right on the row of tabs", "Tabs", {{Qt::Key_Right, none}}, {"Tab:1"}, "Tabs"},
+        {"the arrows move a slider", "Slider1", {{Qt::Key_Right, none}, {Qt::Key_Left, none}, {Qt::Key_Left, none}},
+         {"Slider1:6", "Slider1:5", "Slider1:4"}, "Slider1"},
+        {"Down picks in a list, at its end nothing", "List1", {{Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}},
+         {"List1:arise", "List1:awake"}, "List1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
