@@ -5,6 +5,7 @@
 // an option group, Space on a check box, Ctrl+Tab for the pages) do what the mouse does.
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
+#include "ui/KyrgyzFont.h"
 #include "ui/TestServices.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/WidgetView.h"
@@ -254,6 +255,8 @@ public:
     CommandButton Command1{this, "Command1"};
     Slider Slider1{this, "Slider1"};
     ListBox List1{this, "List1"};
+    Label Label2{this, "Label2"};
+    TextBox Text2{this, "Text2"};
     QStringList log;
 protected:
     void design() override {
@@ -287,6 +290,10 @@ protected:
         Slider1.Value = 5;
         List1.move(3700, 3800, 1500, 900);
         List1.setItems({QStringLiteral("arise"), QStringLiteral("awake")});
+        Label2.move(4000, 100, 1500, 255);
+        Label2.FontName = KyrgyzFont;
+        Label2.Caption = QStringLiteral("ж\\рг\\з\\\\");  // stored as typed on a Russian layout
+        Text2.move(4000, 400, 1500, 300);
     }
 };
 
@@ -312,6 +319,8 @@ TEST(Keyboard, NamesComeFromCaptionsOrTheLabelBeforeAndFollowTheirChanges) {
         {&k.Link, "a link"},
         {&k.Tabs, "First"},          // a row of tabs by the tab in front
         {&k.Command1, "OK"},
+        {&k.Label2, "жүргүзүү"},     // Kyrgyz captions are read with their own letters
+        {&k.Text2, "жүргүзүү"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(top.widgetOf(*c.control)->accessibleName(), QString::fromUtf8(c.name)) << c.control->name().toStdString();

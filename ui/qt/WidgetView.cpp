@@ -266,6 +266,9 @@ void WidgetView::syncShared(PropId id) {
         syncOwn(PropId::Text);
         syncOwn(PropId::Caption);
         syncOwn(PropId::List);
+        // A caption in the Kyrgyz font is read with the letters it stands for.
+        syncAccessibleName();
+        window_.captionChanged(control_);
         break;
     case PropId::ToolTip:
         w->setToolTip(control_.ToolTipText);

@@ -61,7 +61,7 @@ public:
     // The widgets of this control that Tab stops at, in order; none when it takes no focus.
     virtual std::vector<QWidget*> tabStops() const;
     // The name a screen reader gives the control: its caption, else its tool tip, else the
-    // caption of the label that describes it.
+    // caption of the label that describes it, else the window's caption (lines have none).
     virtual QString accessibleName() const;
     void syncAccessibleName();
     // The label whose caption names this control; null when its own caption or tip does.
