@@ -210,6 +210,29 @@ TEST(Keyboard, EnterAndSpaceOnAClickableLabelOrPictureAreItsClick) {
     EXPECT_GE(checked, 2);
 }
 
+// Whatever a click does, a key does too: every control with a Click handler takes the focus,
+// is a label, picture or frame that Tab reaches, or is a menu item with a shortcut or under a
+// menu whose caption marks a letter for Alt.
+TEST(Keyboard, EveryClickHandlerOfEveryWindowHasAKey) {
+    Rig rig;
+    app::registerWindows(*rig.program);
+    QStringList mouseOnly;
+    for (const QString& name : rig.program->registeredNames()) {
+        Window& w = rig.program->window(name);
+        for (Control* c : w.controls()) {
+            if (!c->handlesClick() || c->canTakeFocus() || qt::clickableByKey(*c)) continue;
+            if (c->kind() == Kind::MenuItem) {
+                auto* item = static_cast<MenuItem*>(c);
+                MenuItem* top = item;
+                while (top->parentMenu()) top = top->parentMenu();
+                if (!item->Shortcut.get().isEmpty() || top->Caption.get().contains(u'&')) continue;
+            }
+            mouseOnly << name + u'.' + c->name();
+        }
+    }
+    EXPECT_EQ(mouseOnly, QStringList());
+}
+
 // The menus are reached by Alt and the marked letter of a menu's caption, their items by the
 // arrow keys and Enter: the main window's "Help" item opens the help window, as its click does.
 TEST(Keyboard, AltAndTheMarkedLetterOpenAMenuWhoseItemsEnterChooses) {
