@@ -94,6 +94,10 @@ public:
 
     std::function<void()> Click;
     std::function<void()> MouseMove;
+    // Whether a handler answers the Click: an element of a control array asks its array.
+    bool handlesClick() const { return arrayClick ? bool(*arrayClick) : bool(Click); }
+    // The array's Click, set by the array for its elements.
+    const std::function<void(int)>* arrayClick = nullptr;
 
     // The Qt side's view, kept in step with every change; null when the window is not shown.
     ControlView* view = nullptr;

@@ -37,6 +37,7 @@ public:
 private:
     void wire(C& c, int index) {
         c.Click = [this, index] { if (Click) Click(index); };
+        c.arrayClick = &Click;
         c.MouseMove = [this, index] { if (MouseMove) MouseMove(index); };
         if constexpr (requires { c.Change; }) c.Change = [this, index] { if (Change) Change(index); };
     }

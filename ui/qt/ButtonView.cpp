@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -37,6 +38,19 @@ protected:
 class ButtonView : public WidgetView {
 public:
     using WidgetView::WidgetView;
+    // The arrow keys move within a group of option buttons, and the option they reach is
+    // selected, as the focus selects it.
+    bool input(QObject*, QEvent* event) override {
+        if (control_.kind() != Kind::OptionButton || event->type() != QEvent::KeyPress) return false;
+        auto* e = static_cast<QKeyEvent*>(event);
+        if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        int step = 0;
+        if (e->key() == Qt::Key_Down || e->key() == Qt::Key_Right) step = 1;
+        else if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Left) step = -1;
+        if (!step) return false;
+        if (Control* next = window_.nextOption(control_, step)) window_.model().userFocus(*next);
+        return true;
+    }
 
 protected:
     QWidget* build(QWidget* parent) override {
@@ -80,6 +94,8 @@ protected:
             const QSize room = button_->size() - QSize(8, 8);
             if (!image.isNull()) button_->setIconSize(image.size().scaled(room.expandedTo(QSize(8, 8)), Qt::KeepAspectRatio));
         }
+        if (kind == Kind::OptionButton && (id == PropId::Value || id == PropId::Visible || id == PropId::Enabled))
+            window_.optionsChanged(control_);
         if (id != PropId::Value) return;
         if (kind == Kind::OptionButton) {
             button_->setChecked(static_cast<OptionButton&>(control_).Value);

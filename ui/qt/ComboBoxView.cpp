@@ -19,8 +19,13 @@ namespace ui::qt {
 
 // ---- SimpleComboWidget -----------------------------------------------------------------------
 
+// One stop for Tab, the field: the arrow keys in it go through the list, and a pick with the
+// mouse leaves the focus in the field.
 SimpleComboWidget::SimpleComboWidget(QWidget* parent)
-    : QWidget(parent), edit(new QLineEdit(this)), list(new QListWidget(this)) {}
+    : QWidget(parent), edit(new QLineEdit(this)), list(new QListWidget(this)) {
+    setFocusProxy(edit);
+    list->setFocusPolicy(Qt::NoFocus);
+}
 
 void SimpleComboWidget::resizeEvent(QResizeEvent*) {
     const int editHeight = edit->sizeHint().height();

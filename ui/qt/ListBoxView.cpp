@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextOption>
+#include <functional>
 
 namespace ui::qt {
 
@@ -40,6 +41,23 @@ private:
     std::vector<int> stops_;
 };
 
+// A list that the focus reaches (by Tab) makes no pick: the item view's own habit of making
+// its first row current when it gets the focus is no choice of the learner's.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    bool focusing = false;
+    std::function<void()> focused;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        focusing = true;
+        QListWidget::focusInEvent(e);
+        focusing = false;
+        if (focused) focused();
+    }
+};
+
 class ListBoxView : public WidgetView {
 public:
     using WidgetView::WidgetView;
@@ -54,11 +72,16 @@ public:
 protected:
     QWidget* build(QWidget* parent) override {
         ListBox& l = listBox();
-        list_ = new QListWidget(parent);
+        list_ = new ListWidget(parent);
         if (!l.TabStops.get().empty()) list_->setItemDelegate(new TabStopDelegate(list_, l.TabStops));
         QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
-            if (!syncing()) listBox().userPick(row);
+            if (!syncing() && !list_->focusing) listBox().userPick(row);
         });
+        list_->focused = [this] {
+            if (list_->currentRow() == listBox().ListIndex) return;
+            WindowWidget::Syncing scope(window_);
+            list_->setCurrentRow(listBox().ListIndex);
+        };
         return list_;
     }
     bool fieldColours() const override { return true; }
@@ -73,7 +96,7 @@ protected:
 
 private:
     ListBox& listBox() const { return static_cast<ListBox&>(control_); }
-    QListWidget* list_ = nullptr;
+    ListWidget* list_ = nullptr;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "WidgetView.h"
 
 #include <QEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "ui/Window.h"
@@ -32,6 +33,18 @@ public:
         QWidget* page = tabs_ ? tabs_->widget(tab) : nullptr;
         return page ? page : widget();
     }
+    // The row of tabs takes the focus in the tab control's place; the arrow keys, Ctrl+Tab and
+    // Ctrl+PageDown bring another page to the front.
+    std::vector<QWidget*> tabStops() const override {
+        if (tabs_ && tabs_->count() > 0) return {tabs_->tabBar()};
+        return {};
+    }
+    // Named as a screen reader names a row of tabs: by the tab in front.
+    QString accessibleName() const override {
+        const auto& tabControl = static_cast<const TabControl&>(control_);
+        const QString front = withoutMnemonic(tabControl.Tabs.get().value(tabControl.Tab)).simplified();
+        return front.isEmpty() ? WidgetView::accessibleName() : front;
+    }
 
 protected:
     QWidget* build(QWidget* parent) override {
@@ -59,7 +72,11 @@ protected:
                 tabs_->addTab(page, caption);
             }
         }
-        if (id == PropId::Tab) tabs_->setCurrentIndex(tabControl.Tab);
+        if (id == PropId::Tab || id == PropId::Tabs) {
+            tabs_->setCurrentIndex(tabControl.Tab);
+            syncAccessibleName();
+            tabs_->tabBar()->setAccessibleName(accessibleName());
+        }
     }
 
 private:

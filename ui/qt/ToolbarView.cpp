@@ -12,6 +12,24 @@ namespace {
 class ToolbarView : public WidgetView {
 public:
     using WidgetView::WidgetView;
+    // Each button takes the focus in the toolbar's place, and Enter or Space presses it.
+    std::vector<QWidget*> tabStops() const override {
+        std::vector<QWidget*> stops;
+        if (bar_)
+            for (QToolButton* b : bar_->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) stops.push_back(b);
+        return stops;
+    }
+    // A flat button shows no focus of its own.
+    void focusChanged(QObject* watched, bool in) override {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button && button->parentWidget() == bar_) showFocusFrame(button, in, true);
+    }
+    bool press(QObject* watched) override {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (!button || button->parentWidget() != bar_) return false;
+        button->click();
+        return true;
+    }
 
 protected:
     QWidget* build(QWidget* parent) override {
@@ -37,6 +55,7 @@ protected:
                 tool->setIconSize(QSize(16, 16));
                 const QString key = b.key;
                 QObject::connect(tool, &QToolButton::clicked, tool, [&bar, key] { bar.userClick(key); });
+                watch(tool);
                 layout_->insertWidget(layout_->count() - 1, tool);
                 buttons.append(tool);
             }
@@ -45,6 +64,9 @@ protected:
         for (int i = 0; i < int(buttons.size()); ++i) {
             const Toolbar::Button& b = model[size_t(i)];
             buttons[i]->setToolTip(b.toolTip);
+            // A picture is named by its tip, or else by its key.
+            const QString name = b.toolTip.simplified();
+            buttons[i]->setAccessibleName(name.isEmpty() ? b.key : name);
             if (pictures) buttons[i]->setIcon(QPixmap::fromImage(pictures(b.picture)));
             buttons[i]->setDown(b.value == 1);
         }

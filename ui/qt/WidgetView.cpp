@@ -6,6 +6,8 @@
 #include "ui/Window.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QPainter>
 #include <iterator>
 #include <QWidget>
 
@@ -73,15 +75,164 @@ Qt::Alignment alignmentOf(int a) {
     }
 }
 
+QString withoutMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') out += caption[i];
+        else if (i + 1 < caption.size() && caption[i + 1] == u'&') out += caption[++i];
+    }
+    return out;
+}
+
+bool clickableByKey(const Control& c) {
+    const Kind k = c.kind();
+    return (k == Kind::Label || k == Kind::Image || k == Kind::Frame) && c.handlesClick();
+}
+
+namespace {
+
+// A dotted rectangle laid over a control that has the keyboard focus, inside its edges: the
+// control's own drawing and place stay as they are, and the mouse goes through it. Its dots
+// are dark on light, seen on any ground; over a picture, whose edge may be as dark as the
+// dots, a line in the highlight colour runs inside them.
+class FocusFrame : public QWidget {
+public:
+    FocusFrame(QWidget* target, bool picture) : QWidget(target), picture_(picture) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(target->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect edge = rect().adjusted(0, 0, -1, -1);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(edge);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(edge);
+        if (picture_) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+            p.drawRect(edge.adjusted(1, 1, -1, -1));
+        }
+    }
+
+private:
+    bool picture_;
+};
+
+} // namespace
+
+void showFocusFrame(QWidget* target, bool shown, bool picture) {
+    static const QString Name = QStringLiteral("focusFrame");
+    QWidget* frame = target->findChild<QWidget*>(Name, Qt::FindDirectChildrenOnly);
+    if (!frame) {
+        if (!shown) return;
+        frame = new FocusFrame(target, picture);
+        frame->setObjectName(Name);
+    }
+    frame->setGeometry(target->rect());
+    frame->raise();
+    frame->setVisible(shown);
+}
+
+void WidgetView::focusChanged(QObject* watched, bool in) {
+    if (watched == widget_ && clickableByKey(control_)) showFocusFrame(widget_, in, control_.kind() == Kind::Image);
+}
+
+std::vector<QWidget*> WidgetView::tabStops() const {
+    if (widget_ && (control_.canTakeFocus() || clickableByKey(control_))) return {widget_};
+    return {};
+}
+
+bool WidgetView::press(QObject*) {
+    if (!clickableByKey(control_)) return false;
+    // What a click with the mouse does.
+    window_.model().userClick(control_);
+    return true;
+}
+
+// The label that describes a control: the nearest label with a caption that stands just above
+// it or just to its left in the same frame or tab page, as the learner reads it; else the
+// nearest such label declared before it there, else before it in the window. Hidden labels
+// (counters, codes) name nothing.
+const Control* WidgetView::describingLabel() const {
+    constexpr int Slack = 60, Reach = 600;  // twips
+    const Control& me = control_;
+    const int left = me.Left, top = me.Top, right = me.Left + me.Width, bottom = me.Top + me.Height;
+    const Control* beside = nullptr;
+    int besideDistance = Reach + 1;
+    const Control* inContainer = nullptr;
+    const Control* inWindow = nullptr;
+    bool before = true;
+    for (const Control* c : me.window().controls()) {
+        if (c == &me) {
+            before = false;
+            continue;
+        }
+        if (c->kind() != Kind::Label || !c->Visible || c->Caption.get().trimmed().isEmpty()) continue;
+        const bool here = c->container() == me.container() && c->containerTab() == me.containerTab();
+        if (before) {
+            inWindow = c;
+            if (here) inContainer = c;
+        }
+        if (!here) continue;
+        const int cLeft = c->Left, cTop = c->Top, cRight = c->Left + c->Width, cBottom = c->Top + c->Height;
+        int distance = Reach + 1;
+        if (cBottom <= top + Slack && cLeft < right && left < cRight) distance = std::max(0, top - cBottom);
+        else if (cRight <= left + Slack && cTop < bottom && top < cBottom) distance = std::max(0, left - cRight);
+        if (distance < besideDistance) {
+            beside = c;
+            besideDistance = distance;
+        }
+    }
+    if (beside) return beside;
+    return inContainer ? inContainer : inWindow;
+}
+
+QString WidgetView::accessibleName() const {
+    const Kind k = control_.kind();
+    const bool captioned = k == Kind::Label || k == Kind::Frame || k == Kind::CommandButton ||
+                           k == Kind::OptionButton || k == Kind::CheckBox;
+    if (captioned) {
+        const QString caption = withoutMnemonic(displayed(control_, control_.Caption)).simplified();
+        if (!caption.isEmpty()) return caption;
+    }
+    if (const QString tip = control_.ToolTipText.get().simplified(); !tip.isEmpty()) return tip;
+    if (nameSource_) return withoutMnemonic(displayed(*nameSource_, nameSource_->Caption)).simplified();
+    // A control no label describes (a story's text) is what the window is about.
+    if (control_.kind() == Kind::Line) return QString();
+    return withoutMnemonic(control_.window().Caption).simplified();
+}
+
+void WidgetView::syncAccessibleName() {
+    // While the widget is made, its name waits for the last of its properties.
+    if (!widget_ || !named_) return;
+    // A new name is news to a screen reader, and costs as much: the same name is not set again.
+    const QString name = accessibleName();
+    if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
+    // The field that takes the focus for a combo box is what a screen reader names.
+    if (QWidget* proxy = widget_->focusProxy(); proxy && proxy->accessibleName() != name) proxy->setAccessibleName(name);
+}
+
 void WidgetView::create(QWidget* parent) {
     widget_ = build(parent);
     watch(widget_);
+    if (clickableByKey(control_)) widget_->setFocusPolicy(Qt::TabFocus);
+    // Lines are drawn, not read; the others are named by their caption or their label.
+    if (control_.kind() != Kind::Line && control_.kind() != Kind::Label) {
+        nameSource_ = describingLabel();
+        if (nameSource_) window_.nameFrom(*nameSource_);
+    }
     // The font brings the texts and lists along.
     for (PropId id : {PropId::Left, PropId::Visible, PropId::Enabled, PropId::FontName,
                       PropId::BackColor, PropId::ToolTip, PropId::MousePointer,
                       PropId::Alignment, PropId::Locked, PropId::ListIndex, PropId::Selection,
                       PropId::Checked, PropId::Value, PropId::Picture, PropId::Buttons, PropId::Tab})
         sync(id);
+    named_ = true;
+    syncAccessibleName();
 }
 
 void WidgetView::sync(PropId id) {
@@ -115,8 +266,18 @@ void WidgetView::syncShared(PropId id) {
         syncOwn(PropId::Text);
         syncOwn(PropId::Caption);
         syncOwn(PropId::List);
+        // A caption in the Kyrgyz font is read with the letters it stands for.
+        syncAccessibleName();
+        window_.captionChanged(control_);
         break;
-    case PropId::ToolTip: w->setToolTip(control_.ToolTipText); break;
+    case PropId::ToolTip:
+        w->setToolTip(control_.ToolTipText);
+        syncAccessibleName();
+        break;
+    case PropId::Caption:
+        syncAccessibleName();
+        window_.captionChanged(control_);
+        break;
     case PropId::MousePointer: applyPointer(w); break;
     case PropId::BackColor: case PropId::ForeColor: syncColours(); break;
     default: break;

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPalette>
 #include <memory>
+#include <vector>
 
 class QEvent;
 class QObject;
@@ -28,6 +29,13 @@ QString displayed(const Control& c, const QString& text);
 QString storedText(const Control& c, const QString& text);
 QFont fontOf(const Control& c);
 Qt::Alignment alignmentOf(int alignment);
+// A caption as a screen reader says it: without the mnemonic marker ("&&" is one "&").
+QString withoutMnemonic(const QString& caption);
+// Whether the control acts on a click although the toolkit gives it no focus (a label or a
+// picture used as a link or a button): Tab reaches it, and Enter or Space is its click.
+bool clickableByKey(const Control& c);
+// A dotted frame over target while it has the focus, that neither moves nor covers it.
+void showFocusFrame(QWidget* target, bool shown, bool picture);
 
 class WidgetView : public ControlView {
 public:
@@ -47,6 +55,20 @@ public:
     // Input on one of this view's widgets that the window did not take (clicks, keys);
     // true when it is taken.
     virtual bool input(QObject* watched, QEvent* event) { return false; }
+    // Enter or Space on watched, before the window's Enter: true when it pressed the control.
+    virtual bool press(QObject* watched);
+
+    // The widgets of this control that Tab stops at, in order; none when it takes no focus.
+    virtual std::vector<QWidget*> tabStops() const;
+    // The name a screen reader gives the control: its caption, else its tool tip, else the
+    // caption of the label that describes it, else the window's caption (lines have none).
+    virtual QString accessibleName() const;
+    void syncAccessibleName();
+    // The label whose caption names this control; null when its own caption or tip does.
+    const Control* nameSource() const { return nameSource_; }
+    // The focus came to watched (in) or left it: a control the toolkit draws no focus for
+    // shows a focus frame.
+    virtual void focusChanged(QObject* watched, bool in);
 
 protected:
     virtual QWidget* build(QWidget* parent) = 0;
@@ -69,7 +91,10 @@ protected:
 
 private:
     void syncShared(PropId id);
+    const Control* describingLabel() const;
     QWidget* widget_ = nullptr;
+    const Control* nameSource_ = nullptr;
+    bool named_ = false;
 };
 
 // The view of each kind; null for the kinds that have no widget (timers, media controls)

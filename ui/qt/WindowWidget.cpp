@@ -52,9 +52,9 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
     // Widgets are made for the controls that are shown; a hidden control gets its widget
     // when it is first shown.
     for (Control* c : window_.controls()) ensure(*c);
+    built_ = true;
     orderFocus();
     restack();
-    built_ = true;
     for (PropId id : {PropId::Caption, PropId::BackColor, PropId::Width}) syncWindow(id);
     if (!window_.Icon.get().isEmpty() && pictures())
         setWindowIcon(QPixmap::fromImage(pictures()(window_.Icon)));
@@ -125,15 +125,113 @@ void WindowWidget::restack() {
     }
 }
 
-// The focus order is the order of the controls.
+void WindowWidget::nameFrom(const Control& label) {
+    if (std::find(nameSources_.begin(), nameSources_.end(), &label) == nameSources_.end())
+        nameSources_.push_back(&label);
+}
+
+void WindowWidget::captionChanged(const Control& c) {
+    if (std::find(nameSources_.begin(), nameSources_.end(), &c) == nameSources_.end()) return;
+    for (auto& [control, v] : views_)
+        if (v->nameSource() == &c) v->syncAccessibleName();
+}
+
+// The focus order is the order of the controls; a control with several stops (a toolbar's
+// buttons) has them in its place.
 void WindowWidget::orderFocus() {
     QWidget* previous = nullptr;
     for (Control* c : window_.focusOrder()) {
-        QWidget* w = c->canTakeFocus() ? widgetOf(*c) : nullptr;
-        if (!w) continue;
-        if (previous) QWidget::setTabOrder(previous, w);
-        previous = w;
+        auto it = views_.find(c);
+        if (it == views_.end()) continue;
+        for (QWidget* w : it->second->tabStops()) {
+            if (previous) QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
     }
+    orderOptionStops();
+}
+
+namespace {
+bool sameGroup(const Control& a, const Control& b) {
+    return a.kind() == Kind::OptionButton && b.kind() == Kind::OptionButton && a.container() == b.container() &&
+           a.containerTab() == b.containerTab();
+}
+} // namespace
+
+void WindowWidget::optionsChanged(const Control& option) {
+    if (built_) orderOptionStops(option);
+}
+
+// The place of each control in the focus order, as Window::focusOrder() sorts them: by
+// TabIndex where one is set, else by the order of declaration, the earlier declared first.
+namespace {
+std::pair<int, int> focusPlace(const Control& c, int declared) { return {c.TabIndex >= 0 ? int(c.TabIndex) : declared, declared}; }
+} // namespace
+
+void WindowWidget::orderOptionStops() {
+    std::vector<const Control*> done;
+    for (Control* c : window_.controls())
+        if (c->kind() == Kind::OptionButton &&
+            std::none_of(done.begin(), done.end(), [c](const Control* d) { return sameGroup(*c, *d); })) {
+            done.push_back(c);
+            orderOptionStops(*c);
+        }
+}
+
+// The group's stop: its selected option if the learner can reach it, else its first.
+void WindowWidget::orderOptionStops(const Control& option) {
+    const Control* stop = nullptr;
+    bool stopSelected = false;
+    std::pair<int, int> stopPlace;
+    int declared = 0;
+    for (Control* c : window_.controls()) {
+        const int place = declared++;
+        if (!sameGroup(option, *c) || !c->reachable()) continue;
+        const bool selected = static_cast<OptionButton*>(c)->Value;
+        const std::pair<int, int> at = focusPlace(*c, place);
+        if (!stop || (selected && !stopSelected) || (selected == stopSelected && at < stopPlace)) {
+            stop = c;
+            stopSelected = selected;
+            stopPlace = at;
+        }
+    }
+    for (Control* c : window_.controls())
+        if (QWidget* w = sameGroup(option, *c) ? widgetOf(*c) : nullptr)
+            w->setFocusPolicy(c == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+Control* WindowWidget::nextOption(const Control& option, int step) const {
+    std::vector<Control*> group;
+    for (Control* c : window_.focusOrder())
+        if (c == &option || (sameGroup(option, *c) && c->reachable() && widgetOf(*c))) group.push_back(c);
+    if (group.size() < 2) return nullptr;
+    const auto at = std::find(group.begin(), group.end(), &option) - group.begin();
+    const auto n = qsizetype(group.size());
+    return group[size_t((at + step + n) % n)];
+}
+
+// Ctrl+Tab and Ctrl+PageDown bring the next page of the window's tab control to the front
+// (Ctrl+Shift+Tab and Ctrl+PageUp the previous) when the focus is outside it; inside, the tab
+// control does it itself.
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool back = key == Qt::Key_Backtab || key == Qt::Key_PageUp ||
+                      (key == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+    const bool forward = !back && (key == Qt::Key_Tab || key == Qt::Key_PageDown);
+    if (!ctrl || (!forward && !back)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (Control* c : window_.focusOrder()) {
+        if (c->kind() != Kind::TabControl || !c->reachable() || !widgetOf(*c)) continue;
+        auto& tabs = static_cast<TabControl&>(*c);
+        const int count = int(tabs.Tabs.get().size());
+        if (count < 2) continue;
+        tabs.userShowTab((tabs.Tab + (back ? count - 1 : 1)) % count);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
@@ -143,7 +241,12 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 void WindowWidget::syncWindow(PropId id) {
     switch (id) {
-    case PropId::Caption: setWindowTitle(window_.Caption); break;
+    case PropId::Caption:
+        setWindowTitle(window_.Caption);
+        setAccessibleName(window_.Caption);
+        for (auto& [control, v] : views_)
+            if (!v->nameSource()) v->syncAccessibleName();
+        break;
     case PropId::FontName:
     case PropId::FontSize: {
         QFont f(window_.FontName);
@@ -282,8 +385,13 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
         window_.userHover(c);
         return false;
     }
+    case QEvent::FocusOut:
+        if (v) v->focusChanged(watched, false);
+        return false;
     case QEvent::FocusIn:
-        if (c && window_.focused() != c) {
+        if (v) v->focusChanged(watched, true);
+        // A label or a toolbar button that Tab reached is no focus the model knows of.
+        if (c && window_.focused() != c && c->canTakeFocus()) {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) window_.userFocus(*c);
             else window_.setFocus(c);
@@ -301,7 +409,11 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        const bool plain = (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (v && plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && v->press(watched))
+            return true;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             window_.userEnter();
             return true;

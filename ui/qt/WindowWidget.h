@@ -39,6 +39,14 @@ public:
     QWidget* widgetOf(const Control& c) const;
     // Input on w goes through the window to the view.
     void watch(QWidget* w, WidgetView* view);
+    // The label's caption names another control; a change of it renames that control.
+    void nameFrom(const Control& label);
+    void captionChanged(const Control& c);
+    // Of each group of option buttons, Tab stops at one only: the selected one, else the
+    // first; the arrow keys go on within the group. Called when an option changes.
+    void optionsChanged(const Control& option);
+    // The next (+1) or previous (-1) option button of the option's group, round; null if none.
+    Control* nextOption(const Control& option, int step) const;
 
     // While a view brings its widget in step with the model, no signal of a widget is input.
     bool syncing() const { return syncing_; }
@@ -56,11 +64,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct MenuLink;
     QWidget* parentFor(Control& c);
     void orderFocus();
+    void orderOptionStops();
+    void orderOptionStops(const Control& option);
     void restack();
     void buildMenus();
     bool hasChildren(MenuItem* item) const;
@@ -73,6 +84,7 @@ private:
     QWidget* area_;
     std::map<const Control*, std::unique_ptr<WidgetView>> views_;
     std::map<QObject*, WidgetView*> owners_;
+    std::vector<const Control*> nameSources_;
     std::map<Control*, QAction*> actions_;
     std::vector<std::unique_ptr<MenuLink>> menuLinks_;
     bool syncing_ = false;
