@@ -14,9 +14,12 @@
 int main(int argc, char** argv) {
     // The web engine's sandbox refuses to run for root; for anyone else it stays on.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The engine's description of its graphics set-up is for those who debug it (QT_LOGGING_RULES
-    // still shows it); in the learner's error output it reads like a fault.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    // The engine's description of its graphics set-up, the pages' script console and Chromium's
+    // own log below its fatal errors are for those who debug the engine (QT_LOGGING_RULES and
+    // QTWEBENGINE_CHROMIUM_FLAGS bring them back); in the learner's error output they read like
+    // faults of the trainer.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\njs=false"));
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3");
     web::SiteScheme::registerScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QFont::insertSubstitution(QStringLiteral("MS Reference Sans Serif"), QStringLiteral("DejaVu Sans"));
