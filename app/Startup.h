@@ -10,6 +10,11 @@ namespace app {
 // called with the main window's real widget right after it was shown (the benchmark uses it).
 int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainShown = {});
 
+// Large blocks (the image behind a window) are taken from the system and given back to it
+// at once, rather than from the heap, where those of windows hidden or closed would leave holes
+// that stay resident. Call first thing; the trainer does.
+void keepLargeBlocksApart();
+
 // Starts work on a thread beside the starting program. Qt takes the first thread that makes a
 // QObject for the program's main thread, so this thread claims that first: work beside it that
 // opens a file before the application object exists can no longer win that race.

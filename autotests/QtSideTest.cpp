@@ -685,6 +685,41 @@ TEST_F(QtSide, AWindowClosedAndShownAgainInOneHandlerKeepsShowingChanges) {
     }
 }
 
+// A hidden window keeps its widgets but gives back its platform window and the image behind
+// it; shown again, it is drawn anew with what changed meanwhile, and its input still works.
+TEST_F(QtSide, AHiddenWindowGivesBackItsImageAndComesBackWhole) {
+    main();
+    auto& k = program->form<Kinds>();
+    k.Show();
+    QWidget* window = view->widget(k);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_NE(window->backingStore(), nullptr);
+    const int widgets = int(window->findChildren<QWidget*>().size());
+    QPointer<QLabel> label = find<QLabel>(k, QStringLiteral("a label"));
+    ASSERT_NE(label, nullptr);
+
+    k.Hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->widget(k), window);
+    EXPECT_EQ(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->backingStore(), nullptr);
+    EXPECT_EQ(int(window->findChildren<QWidget*>().size()), widgets);
+    k.InFrame1.Caption = QStringLiteral("changed while hidden");
+
+    k.Show();
+    EXPECT_EQ(view->widget(k), window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_NE(window->backingStore(), nullptr);
+    ASSERT_FALSE(label.isNull());
+    EXPECT_EQ(label->text(), QStringLiteral("changed while hidden"));
+    EXPECT_TRUE(label->isVisible());
+    QCheckBox* check = window->findChild<QCheckBox*>();
+    ASSERT_NE(check, nullptr);
+    k.log.clear();
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(k.log, QStringList{QStringLiteral("Check1")});
+}
+
 TEST_F(QtSide, OptionsChecksSlidersAndTabsTakeInputOnTheRealWidgets) {
     auto& k = program->form<Kinds>();
     k.Show();

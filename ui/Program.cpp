@@ -50,6 +50,11 @@ Window& Program::openFresh(const QString& name) {
     auto factory = freshFactories_.find(name);
     if (factory == freshFactories_.end())
         throw std::out_of_range("no window named " + name.toStdString());
+    // The closed instances go now: none of them can be shown again, and kept they would
+    // pile up with every opening.
+    const QString prefix = name + u'#';
+    for (auto it = windows_.lower_bound(prefix); it != windows_.end() && it->first.startsWith(prefix);)
+        it = it->second->loaded() ? std::next(it) : windows_.erase(it);
     const int number = ++freshCounts_[name];
     const QString instance = name + u'#' + QString::number(number);
     Window& w = *windows_.emplace(instance, factory->second(*this, instance)).first->second;

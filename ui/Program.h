@@ -60,7 +60,8 @@ public:
     template <class W> W& form(FormOf<W> member) {
         return static_cast<W&>(window(QString::fromLatin1(member.name)));
     }
-    // A new instance of a window made anew for each opening.
+    // A new instance of a window made anew for each opening. The instances closed before are
+    // deleted.
     Window& openFresh(const QString& name);
     // The window if it exists and is loaded, without creating it.
     Window* existing(const QString& name) const;

@@ -69,6 +69,11 @@ void WindowWidget::detach() {
         if (link->item.view == link.get()) link->item.view = nullptr;
 }
 
+void WindowWidget::release() {
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+    destroy(true, true);
+}
+
 WindowWidget::~WindowWidget() {
     detach();
     // The controls' widgets go before their views.
