@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     }
     if (quick) words = 8;
     // As the trainer starts.
-    app::keepLargeBlocksApart();
+    app::tuneAllocator();
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
     QFont dialogFont(QStringLiteral("Verdana"));

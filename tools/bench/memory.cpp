@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
         else if (a == "--every" && i + 1 < argc) every = std::max(1, atoi(argv[++i]));
     }
     // As the trainer starts.
-    app::keepLargeBlocksApart();
+    app::tuneAllocator();
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
     // As the trainer sets them at start-up.
