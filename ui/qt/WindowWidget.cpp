@@ -71,7 +71,11 @@ void WindowWidget::detach() {
 
 void WindowWidget::release() {
     if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+    // Shown again, the window comes back where it was, not where the desktop would place a
+    // new one.
+    const QPoint at = pos();
     destroy(true, true);
+    move(at);
 }
 
 WindowWidget::~WindowWidget() {
