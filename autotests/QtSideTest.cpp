@@ -3,6 +3,7 @@
 #include "app/Form64.h"
 #include "app/Windows.h"
 #include "dictionary/Form48.h"
+#include "info/frmBrowser.h"
 #include "tests/Difficult.h"
 #include "tests/Items.h"
 #include "app/pictures/Pictures.h"
@@ -718,6 +719,22 @@ TEST_F(QtSide, AHiddenWindowGivesBackItsImageAndComesBackWhole) {
     k.log.clear();
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_EQ(k.log, QStringList{QStringLiteral("Check1")});
+}
+
+// A web page window closed and another opened in one handler: the closed window is deleted
+// with the opening, before its widgets are; they go later without reaching back into it.
+TEST_F(QtSide, AClosedWebPageWindowDeletedBeforeItsWidgetsLeavesThemNothingToReach) {
+    main();
+    auto& first = info::frmBrowser::open(*program, QStringLiteral("about:one"));
+    QPointer<QWidget> old = view->widget(first);
+    first.userClose();
+    auto& second = info::frmBrowser::open(*program, QStringLiteral("about:two"));
+    EXPECT_FALSE(program->knows(QStringLiteral("frmBrowser#1")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(second.Visible);
+    EXPECT_TRUE(view->widget(second)->isVisible());
 }
 
 TEST_F(QtSide, OptionsChecksSlidersAndTabsTakeInputOnTheRealWidgets) {

@@ -62,6 +62,10 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
 
 // A window shown again before this one was deleted already has its new widget's views.
 void WindowWidget::detach() {
+    // Once detached, the model may be gone (a closed window made anew for each opening is
+    // deleted with the next opening): nothing of it is touched again.
+    if (detached_) return;
+    detached_ = true;
     syncing_ = true;
     for (auto& [control, v] : views_)
         if (v->control().view == v.get()) v->control().view = nullptr;

@@ -80,6 +80,7 @@ private:
     std::vector<std::unique_ptr<MenuLink>> menuLinks_;
     bool syncing_ = false;
     bool built_ = false;
+    bool detached_ = false;
 };
 
 } // namespace ui::qt
