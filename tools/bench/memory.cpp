@@ -9,7 +9,7 @@
 // close box (Hide where it has none, as its own buttons do). The web page window, made anew for
 // each opening, is opened as the program's links open it.
 //
-// Usage: tensario-memory [--rounds N] [--every K] [--quick]
+// Usage: tensario-memory [--rounds N] [--every K] [--each] [--quick]
 //   --rounds N  rounds after the first (default 100), figures every K rounds (default 10)
 //   --each      what each window left behind at its first opening
 //   --quick     the CTest form: 3 rounds to settle, then 12; fails when the live widgets or
