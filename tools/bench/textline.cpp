@@ -1,7 +1,8 @@
 // The second yardstick of the start-up benchmark: a Qt Widgets window of the main window's
 // size showing one line of text in the main window's label font (Verdana 8.25, drawn by the
 // face the trainer maps Verdana to). With --quit-on-paint it prints the wall-clock time at
-// which the text was first drawn, in nanoseconds, and ends.
+// which the text was first drawn, in nanoseconds, and ends; the trainer's own stamp
+// (startup.cpp) is taken once its first paint pass is over, its controls drawn.
 #include "PaintStamp.h"
 
 #include <QApplication>
