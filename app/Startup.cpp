@@ -16,8 +16,21 @@
 #include <QFontDatabase>
 #include <QThread>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace app {
+
+void tuneAllocator() {
+#if defined(__GLIBC__)
+    // A fixed threshold: glibc would otherwise raise it to the size of each large block freed,
+    // and the next window's image would come from the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The threads beside the start-up would each get a heap of their own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 std::thread startBeside(std::function<void()> work) {
     QThread::currentThread();
@@ -32,6 +45,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
         std::fprintf(stderr, "tensario: no display found (DISPLAY is not set); start it on a desktop.\n");
         return 1;
     }
+    tuneAllocator();
     ui::qt::installFontSubstitutes();
     // The verb table is read and sorted beside the making of the application object.
     std::thread verbTable = startBeside([] { dictionary::VerbTable::builtIn(); });

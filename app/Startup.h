@@ -10,6 +10,13 @@ namespace app {
 // called with the main window's real widget right after it was shown (the benchmark uses it).
 int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainShown = {});
 
+// The allocator set for a program of one window at a time: large blocks (the image behind a
+// window) are taken from the system and given back to it at once, rather than from the heap,
+// where those of windows hidden or closed would leave holes that stay resident; and the work
+// beside the start-up allocates from the one heap rather than from heaps of its own, which
+// would stay resident half empty. Call first thing; the trainer does.
+void tuneAllocator();
+
 // Starts work on a thread beside the starting program. Qt takes the first thread that makes a
 // QObject for the program's main thread, so this thread claims that first: work beside it that
 // opens a file before the application object exists can no longer win that race.

@@ -3,6 +3,7 @@
 #include "app/Form64.h"
 #include "app/Windows.h"
 #include "dictionary/Form48.h"
+#include "info/frmBrowser.h"
 #include "tests/Difficult.h"
 #include "tests/Items.h"
 #include "app/pictures/Pictures.h"
@@ -687,6 +688,57 @@ TEST_F(QtSide, AWindowClosedAndShownAgainInOneHandlerKeepsShowingChanges) {
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible());
     }
+}
+
+// A hidden window keeps its widgets but gives back its platform window and the image behind
+// it; shown again, it is drawn anew with what changed meanwhile, and its input still works.
+TEST_F(QtSide, AHiddenWindowGivesBackItsImageAndComesBackWhole) {
+    main();
+    auto& k = program->form<Kinds>();
+    k.Show();
+    QWidget* window = view->widget(k);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_NE(window->backingStore(), nullptr);
+    const int widgets = int(window->findChildren<QWidget*>().size());
+    QPointer<QLabel> label = find<QLabel>(k, QStringLiteral("a label"));
+    ASSERT_NE(label, nullptr);
+
+    k.Hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->widget(k), window);
+    EXPECT_EQ(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->backingStore(), nullptr);
+    EXPECT_EQ(int(window->findChildren<QWidget*>().size()), widgets);
+    k.InFrame1.Caption = QStringLiteral("changed while hidden");
+
+    k.Show();
+    EXPECT_EQ(view->widget(k), window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_NE(window->backingStore(), nullptr);
+    ASSERT_FALSE(label.isNull());
+    EXPECT_EQ(label->text(), QStringLiteral("changed while hidden"));
+    EXPECT_TRUE(label->isVisible());
+    QCheckBox* check = window->findChild<QCheckBox*>();
+    ASSERT_NE(check, nullptr);
+    k.log.clear();
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(k.log, QStringList{QStringLiteral("Check1")});
+}
+
+// A web page window closed and another opened in one handler: the closed window is deleted
+// with the opening, before its widgets are; they go later without reaching back into it.
+TEST_F(QtSide, AClosedWebPageWindowDeletedBeforeItsWidgetsLeavesThemNothingToReach) {
+    main();
+    auto& first = info::frmBrowser::open(*program, QStringLiteral("about:one"));
+    QPointer<QWidget> old = view->widget(first);
+    first.userClose();
+    auto& second = info::frmBrowser::open(*program, QStringLiteral("about:two"));
+    EXPECT_FALSE(program->knows(QStringLiteral("frmBrowser#1")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(second.Visible);
+    EXPECT_TRUE(view->widget(second)->isVisible());
 }
 
 TEST_F(QtSide, OptionsChecksSlidersAndTabsTakeInputOnTheRealWidgets) {

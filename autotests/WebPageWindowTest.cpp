@@ -81,6 +81,28 @@ TEST_F(WebPageWindow, ClosedWindowsAreLetGoWhenTheNextOpens) {
     EXPECT_EQ(&program.window(QStringLiteral("frmBrowser")), &program.window(QStringLiteral("frmBrowser#53")));
 }
 
+// Opening web page windows one after the other, each closed by its close box, keeps no more
+// than the open ones and the newest: the closed ones do not pile up.
+TEST_F(WebPageWindow, ClosedWindowsDoNotPileUpOverManyOpenings) {
+    const size_t before = program.windows().size();
+    auto& kept = info::frmBrowser::open(program, QStringLiteral("about:kept"));
+    for (int i = 0; i < 20; ++i) {
+        auto& w = info::frmBrowser::open(program, QStringLiteral("about:%1").arg(i));
+        clock->advance(200);
+        w.userClose();
+    }
+    EXPECT_LE(program.windows().size(), before + 2);
+    // The open one is untouched; the newest name still reaches a window.
+    EXPECT_TRUE(kept.Visible);
+    EXPECT_TRUE(program.knows(kept.name()));
+    EXPECT_EQ(kept.brwWebBrowser.engine().locationUrl(), QStringLiteral("about:kept"));
+    EXPECT_FALSE(program.knows(QStringLiteral("frmBrowser#2")));
+    EXPECT_EQ(program.window(QStringLiteral("frmBrowser")).name(), QStringLiteral("frmBrowser#21"));
+    auto& next = info::frmBrowser::open(program, QStringLiteral("about:next"));
+    EXPECT_EQ(next.name(), QStringLiteral("frmBrowser#22"));
+    EXPECT_TRUE(next.Visible);
+}
+
 TEST_F(WebPageWindow, ResizeKeepsTheMarginsOfTheAddressBoxAndTheWebView) {
     auto& w = info::frmBrowser::open(program, QString());
     struct Case { int width, height, combo, webWidth, webHeight; };

@@ -164,8 +164,10 @@ HelperWindows::Screen* HelperWindows::open(Window& window) {
 }
 
 void HelperWindows::closeLater(Window& window) {
-    QTimer::singleShot(0, &context_, [this, &window] {
-        if (screens_.count(&window) && window.Visible) window.userClose();
+    // By name: a closed web page window is deleted when the next one opens.
+    QTimer::singleShot(0, &context_, [this, name = window.name()] {
+        Window* w = program_.existing(name);
+        if (w && screens_.count(w) && w->Visible) w->userClose();
     });
 }
 

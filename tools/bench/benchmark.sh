@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Start-up, memory and idle-CPU benchmark of the trainer against a bare Qt Widgets window,
-# measured side by side in one run. Usage: tools/bench/benchmark.sh [RUNS] [IDLE_SECONDS]
+# Start-up, memory and idle-CPU benchmark of the trainer against two yardsticks, measured
+# side by side in one run: a bare Qt Widgets window, and a window of the same size showing one
+# line of text in the main window's label font. Usage: tools/bench/benchmark.sh [RUNS]
+# [IDLE_SECONDS]; IDLE_SECONDS 0 leaves out the idle measure. The machine's load is reported
+# before and after: measure when it is low. BEFORE=path/to/an/older/tensario-startup runs that
+# build too, in the same rounds, to measure a change before and after.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-30}
@@ -16,11 +20,13 @@ fi
 scripts/setup.sh >/dev/null
 
 if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:73
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  # A free display number, told by the server itself: others may run one beside.
+  displayfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$displayfile" >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill $xvfb 2>/dev/null' EXIT
-  sleep 1
+  trap 'kill $xvfb 2>/dev/null; rm -f "$displayfile"' EXIT
+  for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -n 1 "$displayfile")
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
@@ -35,20 +41,38 @@ one() {  # command...: prints "ms_from_exec_to_first_paint peak_kib"
   awk -v p="$paint" -v s="$start" -v k="$kib" 'BEGIN {printf "%.2f %d\n", (p-s)/1e6, k}'
 }
 
-# Alternate the two so that a busy moment of the machine hits both alike.
-bare_t=(); bare_m=(); prog_t=(); prog_m=()
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+# Alternate the three so that a busy moment of the machine hits them alike.
+bare_t=(); bare_m=(); line_t=(); line_m=(); prog_t=(); prog_m=(); old_t=(); old_m=()
 for _ in $(seq "$runs"); do
   read -r t m < <(one build/tensario-bare --quit-on-paint); bare_t+=("$t"); bare_m+=("$m")
+  read -r t m < <(one build/tensario-textline --quit-on-paint); line_t+=("$t"); line_m+=("$m")
   read -r t m < <(one build/tensario-startup); prog_t+=("$t"); prog_m+=("$m")
+  if [ -n "${BEFORE:-}" ]; then
+    read -r t m < <(one "$BEFORE"); old_t+=("$t"); old_m+=("$m")
+  fi
 done
-bt=$(printf '%s\n' "${bare_t[@]}" | median); bm=$(printf '%s\n' "${bare_m[@]}" | median)
-pt=$(printf '%s\n' "${prog_t[@]}" | median); pm=$(printf '%s\n' "${prog_m[@]}" | median)
-echo "runs: $runs each, medians"
-echo "bare window: exec to first paint ${bt} ms, peak resident ${bm} KiB"
-echo "trainer:     exec to first paint ${pt} ms, peak resident ${pm} KiB"
+echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+med() { printf '%s\n' "$@" | median; }
+bt=$(med "${bare_t[@]}"); bm=$(med "${bare_m[@]}")
+lt=$(med "${line_t[@]}"); lm=$(med "${line_m[@]}")
+pt=$(med "${prog_t[@]}"); pm=$(med "${prog_m[@]}")
+echo "runs: $runs each, alternated, medians"
+echo "bare window:      exec to first paint ${bt} ms, peak resident ${bm} KiB"
+echo "one line of text: exec to first paint ${lt} ms, peak resident ${lm} KiB"
+echo "trainer:          exec to first paint ${pt} ms, peak resident ${pm} KiB"
 awk -v a="$pt" -v b="$bt" -v c="$pm" -v d="$bm" \
-  'BEGIN {printf "ratios: time %.2f, memory %.2f (budget 1.25 each)\n", a/b, c/d}'
+  'BEGIN {printf "against the bare window:      time %.2f, memory %.2f (budget 1.25 each)\n", a/b, c/d}'
+awk -v a="$pt" -v b="$lt" -v c="$pm" -v d="$lm" \
+  'BEGIN {printf "against the one line of text: time %.2f, memory %.2f (budget 1.20 time, 1.15 memory)\n", a/b, c/d}'
+if [ -n "${BEFORE:-}" ]; then
+  ot=$(med "${old_t[@]}"); om=$(med "${old_m[@]}")
+  echo "before ($BEFORE): exec to first paint ${ot} ms, peak resident ${om} KiB"
+  awk -v a="$pt" -v b="$ot" -v c="$pm" -v d="$om" -v e="$lt" -v f="$lm" \
+    'BEGIN {printf "after / before: time %.3f, memory %.3f; before against the one line of text: time %.2f, memory %.2f\n", a/b, c/d, b/e, d/f}'
+fi
 
+[ "$idle" -gt 0 ] || exit 0
 # Idle: the main window open, its proverb timer running.
 build/tensario >/dev/null 2>&1 &
 pid=$!

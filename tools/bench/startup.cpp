@@ -1,6 +1,6 @@
-// The trainer's own start-up, ended right after the main window's first paint, which it
-// prints as wall-clock nanoseconds: the benchmark's measure of the program against the bare
-// window.
+// The trainer's own start-up, ended right after the main window's first paint pass, whose end
+// it prints as wall-clock nanoseconds: the benchmark's measure of the program against its
+// yardsticks.
 #include "PaintStamp.h"
 #include "app/Startup.h"
 
@@ -18,7 +18,9 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Paint || painted_) return false;
         painted_ = true;
-        stampFirstPaintAndQuit();
+        // Stamped once the pass this paint begins is over: the window's controls drawn as
+        // well, as the yardstick's text is before it stamps.
+        QTimer::singleShot(0, qApp, [] { stampFirstPaintAndQuit(); });
         return false;
     }
 private:

@@ -51,7 +51,10 @@ void QtView::onWindow(Window& window, WindowEvent event, PropId id) {
         break;
     }
     case WindowEvent::Hidden:
-        if (existing) existing->hide();
+        if (existing) {
+            existing->hide();
+            existing->release();
+        }
         break;
     case WindowEvent::Unloaded:
         if (existing) {

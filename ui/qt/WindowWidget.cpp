@@ -72,6 +72,15 @@ void WindowWidget::detach() {
         if (link->item.view == link.get()) link->item.view = nullptr;
 }
 
+void WindowWidget::release() {
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+    // Shown again, the window comes back where it was, not where the desktop would place a
+    // new one.
+    const QPoint at = pos();
+    destroy(true, true);
+    move(at);
+}
+
 WindowWidget::~WindowWidget() {
     detach();
     // The controls' widgets go before their views.

@@ -26,6 +26,9 @@ public:
     // The model's controls stop reaching this window's widgets: the window was closed, and
     // the widgets wait to be deleted.
     void detach();
+    // Hidden: gives back the platform window and the backing store, which hold an image of the
+    // whole window; the next show makes them anew. The widgets stay.
+    void release();
 
     Window& model() const { return window_; }
     const PictureSource& pictures() const { return view_.pictures(); }

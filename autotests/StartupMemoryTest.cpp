@@ -1,0 +1,55 @@
+// The trainer's start-up sets the allocator: the image behind a window, freed when the window
+// is hidden or closed, goes back to the system instead of staying resident, and the threads
+// beside the start-up allocate from the one heap.
+#include "app/Startup.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Bytes held in blocks taken from the system apart from the heap.
+size_t apart() { return mallinfo2().hblkhd; }
+
+TEST(StartupMemory, AWindowSizedBlockComesFromTheSystemEvenAfterOneWasFreed) {
+    app::tuneAllocator();
+    // About the image of a main window, 571 x 411 pixels of 4 bytes.
+    const size_t size = 571 * 411 * 4;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const size_t before = apart();
+        void* block = std::malloc(size);
+        ASSERT_NE(block, nullptr);
+        static_cast<volatile char*>(block)[size - 1] = 1;
+        EXPECT_GE(apart(), before + size);
+        std::free(block);
+        EXPECT_EQ(apart(), before);
+    }
+}
+
+TEST(StartupMemory, WorkBesideAllocatesFromTheOneHeap) {
+    app::tuneAllocator();
+    std::thread beside([] {
+        void* block = std::malloc(4096);
+        static_cast<volatile char*>(block)[0] = 1;
+        std::free(block);
+    });
+    beside.join();
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* out = open_memstream(&text, &length);
+    ASSERT_NE(out, nullptr);
+    malloc_info(0, out);
+    std::fclose(out);
+    const std::string info(text, length);
+    std::free(text);
+    size_t heaps = 0;
+    for (size_t at = info.find("<heap nr="); at != std::string::npos; at = info.find("<heap nr=", at + 1)) ++heaps;
+    EXPECT_EQ(heaps, 1u) << info;
+}
+
+} // namespace
