@@ -8,7 +8,6 @@
 #include "ui/RealServices.h"
 #include "ui/TestServices.h"
 #include "ui/qt/Companions.h"
-#include "ui/qt/LeanStyle.h"
 #include "ui/qt/QtServices.h"
 #include "ui/qt/QtView.h"
 
@@ -53,11 +52,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     QApplication::setApplicationName(QStringLiteral("tensario"));
     // The desktop entry, through which a desktop finds the program's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TENSARIO_APP_ID));
-    // Menus, tool tips and message boxes in the labels' face and size: one font less to load.
-    QFont dialogFont(QStringLiteral("Verdana"));
-    dialogFont.setPointSizeF(8.25);
-    QApplication::setFont(dialogFont);
-    QApplication::setStyle(new ui::qt::LeanStyle);
+    ui::qt::applyApplicationLook();
     // Reading the system's font list takes a few milliseconds; it runs beside the building
     // of the main window.
     std::thread fontList = startBeside([] { QFontDatabase::families(); });

@@ -9,6 +9,7 @@
 //              result box unpainted or the median is over a generous 40 ms
 // Exit status 1 when a result box was not repainted or the budget is broken (99th percentile
 // under 4 ms, or the --quick bound).
+#include "OffscreenMessages.h"
 #include "app/Form64.h"
 #include "app/Startup.h"
 #include "app/Windows.h"
@@ -16,7 +17,6 @@
 #include "dictionary/VerbTable.h"
 #include "ui/TestServices.h"
 #include "ui/qt/ComboBoxView.h"
-#include "ui/qt/LeanStyle.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/WindowWidget.h"
 
@@ -87,14 +87,8 @@ int main(int argc, char** argv) {
     app::tuneAllocator();
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
-    QFont dialogFont(QStringLiteral("Verdana"));
-    dialogFont.setPointSizeF(8.25);
-    QApplication::setFont(dialogFont);
-    QApplication::setStyle(new qt::LeanStyle);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (message == u"This plugin does not support raise()") return;
-        if (type != QtDebugMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    qt::applyApplicationLook();
+    showMessagesButOffscreenNotes();
 
     PaintWatch watch;
     application.installEventFilter(&watch);

@@ -15,12 +15,12 @@
 //   --quick     the CTest form: 3 rounds to settle, then 12; fails when the live widgets or
 //               windows grow at all, or the heap in use by more than 64 KiB a round
 // Exit status 1 when a budget is broken or a window never paints.
+#include "OffscreenMessages.h"
 #include "app/Startup.h"
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
 #include "info/frmBrowser.h"
 #include "ui/TestServices.h"
-#include "ui/qt/LeanStyle.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
@@ -212,15 +212,8 @@ int main(int argc, char** argv) {
     app::tuneAllocator();
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
-    // As the trainer sets them at start-up.
-    QFont dialogFont(QStringLiteral("Verdana"));
-    dialogFont.setPointSizeF(8.25);
-    QApplication::setFont(dialogFont);
-    QApplication::setStyle(new qt::LeanStyle);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (message == u"This plugin does not support raise()") return;
-        if (type != QtDebugMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    qt::applyApplicationLook();
+    showMessagesButOffscreenNotes();
 
     PaintWatch watch;
     application.installEventFilter(&watch);

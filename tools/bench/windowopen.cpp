@@ -7,10 +7,10 @@
 //   --runs N  timed runs per entry point (default 11); the median and the worst are reported
 //   --quick   one run, no warm-up: checks that every entry point opens a window that paints
 // Exit status 1 when an entry point's window never paints.
+#include "OffscreenMessages.h"
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
 #include "ui/TestServices.h"
-#include "ui/qt/LeanStyle.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
@@ -244,16 +244,8 @@ int main(int argc, char** argv) {
     if (quick) runs = 1;
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
-    // As the trainer sets them at start-up.
-    QFont dialogFont(QStringLiteral("Verdana"));
-    dialogFont.setPointSizeF(8.25);
-    QApplication::setFont(dialogFont);
-    QApplication::setStyle(new qt::LeanStyle);
-    // The offscreen platform cannot raise windows and says so at every opening.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (message == u"This plugin does not support raise()") return;
-        if (type != QtDebugMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    qt::applyApplicationLook();
+    showMessagesButOffscreenNotes();
 
     PaintWatch watch;
     application.installEventFilter(&watch);

@@ -1,9 +1,11 @@
 #include "QtView.h"
 
+#include "LeanStyle.h"
 #include "WindowWidget.h"
 
 #include "ui/KyrgyzFont.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QScreen>
 
@@ -72,6 +74,13 @@ void QtView::onWindow(Window& window, WindowEvent event, PropId id) {
     case WindowEvent::Created:
         break;
     }
+}
+
+void applyApplicationLook() {
+    QFont dialogFont(QStringLiteral("Verdana"));
+    dialogFont.setPointSizeF(8.25);
+    QApplication::setFont(dialogFont);
+    QApplication::setStyle(new LeanStyle);
 }
 
 void installFontSubstitutes() {

@@ -44,4 +44,8 @@ private:
 // any widget exists.
 void installFontSubstitutes();
 
+// The application's own look, once the application object exists: menus, tool tips and
+// message boxes in the labels' face and size (one font less to load), and the program's style.
+void applyApplicationLook();
+
 } // namespace ui::qt
