@@ -12,10 +12,19 @@
 
 namespace {
 
+// Under AddressSanitizer the allocator is the sanitizer's own, which glibc's settings do not
+// reach.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_WITHOUT_GLIBC_ALLOCATOR() GTEST_SKIP() << "the sanitizer's allocator is in use"
+#else
+#define SKIP_WITHOUT_GLIBC_ALLOCATOR() (void)0
+#endif
+
 // Bytes held in blocks taken from the system apart from the heap.
 size_t apart() { return mallinfo2().hblkhd; }
 
 TEST(StartupMemory, AWindowSizedBlockComesFromTheSystemEvenAfterOneWasFreed) {
+    SKIP_WITHOUT_GLIBC_ALLOCATOR();
     app::tuneAllocator();
     // About the image of a main window, 571 x 411 pixels of 4 bytes.
     const size_t size = 571 * 411 * 4;
@@ -32,6 +41,7 @@ TEST(StartupMemory, AWindowSizedBlockComesFromTheSystemEvenAfterOneWasFreed) {
 }
 
 TEST(StartupMemory, WorkBesideAllocatesFromTheOneHeap) {
+    SKIP_WITHOUT_GLIBC_ALLOCATOR();
     app::tuneAllocator();
     std::thread beside([] {
         void* block = std::malloc(4096);
