@@ -10,6 +10,7 @@
 // Exit status 1 when a result box was not repainted or the budget is broken (99th percentile
 // under 4 ms, or the --quick bound).
 #include "OffscreenMessages.h"
+#include "PaintWatch.h"
 #include "app/Form64.h"
 #include "app/Startup.h"
 #include "app/Windows.h"
@@ -32,27 +33,6 @@ namespace {
 
 using namespace ui;
 using dictionary::Language;
-
-// The widgets painted since the watch was armed, by the widget that received the paint.
-class PaintWatch : public QObject {
-public:
-    void arm() { painted_.clear(); }
-    // Whether w or a widget inside it has painted.
-    bool painted(const QWidget* w) const {
-        for (const QWidget* p : painted_)
-            if (p == w || w->isAncestorOf(p)) return true;
-        return false;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType()) painted_.push_back(static_cast<QWidget*>(object));
-        return false;
-    }
-
-private:
-    std::vector<const QWidget*> painted_;
-};
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;

@@ -16,6 +16,7 @@
 //               windows grow at all, or the heap in use by more than 64 KiB a round
 // Exit status 1 when a budget is broken or a window never paints.
 #include "OffscreenMessages.h"
+#include "PaintWatch.h"
 #include "app/Startup.h"
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
@@ -32,28 +33,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
-#include <set>
 
 namespace {
 
 using namespace ui;
-
-// The widgets painted since the watch was armed.
-class PaintWatch : public QObject {
-public:
-    void arm() { painted_.clear(); }
-    bool painted(QWidget* window) const { return painted_.count(window) > 0; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType())
-            painted_.insert(static_cast<QWidget*>(object)->window());
-        return false;
-    }
-
-private:
-    std::set<QWidget*> painted_;
-};
 
 struct Figures {
     long rssKib = 0;

@@ -8,6 +8,7 @@
 //   --quick   one run, no warm-up: checks that every entry point opens a window that paints
 // Exit status 1 when an entry point's window never paints.
 #include "OffscreenMessages.h"
+#include "PaintWatch.h"
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
 #include "ui/TestServices.h"
@@ -20,39 +21,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <set>
 
 namespace {
 
 using namespace ui;
-
-// The time of the first paint of each top-level window after the watch was armed.
-class PaintWatch : public QObject {
-public:
-    void arm() {
-        painted_.clear();
-        clock_.start();
-    }
-    qint64 firstPaintNs(QWidget* window) const {
-        auto it = painted_.find(window);
-        return it == painted_.end() ? -1 : it->second;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType()) {
-            QWidget* window = static_cast<QWidget*>(object)->window();
-            painted_.emplace(window, clock_.nsecsElapsed());
-        }
-        return false;
-    }
-
-private:
-    QElapsedTimer clock_;
-    std::map<QWidget*, qint64> painted_;
-};
 
 // One click: on a control of a window, and for the toolbar on a button's key.
 struct Step {
