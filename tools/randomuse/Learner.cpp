@@ -1,4 +1,5 @@
 #include "Learner.h"
+#include "tools/scenario/Typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -468,14 +469,7 @@ void perform(World& world, const Action& a) {
     case Verb::Type: {
         TextField& f = field();
         for (char32_t ch : a.text.toUcs4()) {
-            if (ch == U'\r') {
-                if (CommandButton* b = w.defaultButton(); b && b->reachable()) b->raise(b->Click);
-                else f.userReturn();
-            } else if (ch == U'\b') {
-                f.userBackspace();
-            } else {
-                f.userType(ch);
-            }
+            scenario::typeKey(w, f, ch);
             if (world.keyDone) world.keyDone();
         }
         break;

@@ -1,4 +1,5 @@
 #include "Runner.h"
+#include "Typing.h"
 
 #include "ui/TestServices.h"
 #include "ui/qt/QtView.h"
@@ -170,16 +171,7 @@ private:
 
 void Executor::typeInto(Window& w, TextField& f, const QString& text) {
     if (w.focused() != &f) w.userFocus(f);
-    for (char32_t ch : text.toUcs4()) {
-        if (ch == U'\r') {
-            if (CommandButton* b = w.defaultButton(); b && b->reachable()) b->raise(b->Click);
-            else f.userReturn();
-        } else if (ch == U'\b') {
-            f.userBackspace();
-        } else {
-            f.userType(ch);
-        }
-    }
+    for (char32_t ch : text.toUcs4()) typeKey(w, f, ch);
 }
 
 void Executor::key(Window& w, const QString& chord) {
