@@ -8,6 +8,7 @@
 #include "ui/RealServices.h"
 #include "ui/TestServices.h"
 #include "ui/qt/Companions.h"
+#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtServices.h"
 #include "ui/qt/QtView.h"
 
@@ -46,15 +47,21 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     }
     tuneAllocator();
     ui::qt::installFontSubstitutes();
-    // The verb table is read and sorted beside the making of the application object.
-    std::thread verbTable = startBeside([] { dictionary::VerbTable::builtIn(); });
+    // The verb table is read and sorted, and the font configuration read, beside the making of
+    // the application object: on one thread, which leaves the other core to the making of the
+    // application object and to the display server answering it.
+    std::thread beside = startBeside([] {
+        dictionary::VerbTable::builtIn();
+        ui::qt::learnInstalledFamilies();
+    });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tensario"));
     // The desktop entry, through which a desktop finds the program's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TENSARIO_APP_ID));
+    // The application's font waits for the font configuration, which is read by now.
     ui::qt::applyApplicationLook();
-    // Reading the system's font list takes a few milliseconds; it runs beside the building
-    // of the main window.
+    // Qt's list of the system's fonts takes a few milliseconds more; it is made beside the
+    // building of the main window.
     std::thread fontList = startBeside([] { QFontDatabase::families(); });
 
     ui::Services services;
@@ -86,7 +93,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     ui::Window& main = program.mainWindow();
     main.Show();
     fontList.join();
-    verbTable.join();
+    beside.join();
     if (program.ended()) return 0;
     if (mainShown) mainShown(*view.widget(main));
     return application.exec();

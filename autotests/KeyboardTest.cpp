@@ -7,6 +7,7 @@
 #include "app/pictures/Pictures.h"
 #include "ui/KyrgyzFont.h"
 #include "ui/TestServices.h"
+#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/WidgetView.h"
 #include "ui/qt/WindowWidget.h"

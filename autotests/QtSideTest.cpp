@@ -8,6 +8,7 @@
 #include "tests/Items.h"
 #include "app/pictures/Pictures.h"
 #include "ui/TestServices.h"
+#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/WidgetView.h"
 #include "ui/qt/ComboBoxView.h"

@@ -10,6 +10,7 @@
 #include "tests/TestC.h"
 #include "tests/TestE40.h"
 #include "ui/TestServices.h"
+#include "ui/qt/PlatformNotes.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ using namespace ui;
 
 QStringList warnings;
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (message == u"This plugin does not support raise()") return;
+    if (qt::isPlatformNote(message)) return;
     // The real field is told the model's old caret before its emptied text; it refuses the
     // caret and keeps its own (the toolkit's order of updates, harmless here).
     if (message.startsWith(u"QLineEdit::setSelection: Invalid start position")) return;

@@ -3,10 +3,14 @@
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
 #include "ui/TestServices.h"
+#include "ui/qt/FontFaces.h"
+#include "ui/qt/PlatformNotes.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "Printing.h"
@@ -18,8 +22,7 @@ namespace {
 QStringList warnings;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // The offscreen platform has no stacking of windows, and says so at every raise.
-    if (message == u"This plugin does not support raise()") return;
+    if (qt::isPlatformNote(message)) return;
     if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
 }
 
@@ -52,6 +55,32 @@ TEST(Windows, EveryRegisteredWindowLoadsAndRendersWithoutAWarning) {
     }
 }
 
+// Every text is drawn in a face the system has, asked for by that face's own name. Asked for a
+// family that is not installed, the font machinery would work out a list of replacements for
+// it first: a few milliseconds for each such family, at every start.
+TEST(Windows, EveryTextAsksForAnInstalledFaceByItsName) {
+    TestRig rig = makeTestServices();
+    Program program(std::move(rig.services));
+    app::registerWindows(program);
+    qt::QtView view(program, app::picture);
+    int texts = 0;
+    for (const QString& name : program.registeredNames()) {
+        SCOPED_TRACE(name.toStdString());
+        Window& w = program.window(name);
+        w.Show();
+        QWidget* top = view.widget(w);
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.append(top);
+        for (QWidget* widget : widgets) {
+            const QFont font = widget->font();
+            EXPECT_EQ(QFontInfo(font).family(), font.family()) << widget->metaObject()->className();
+            ++texts;
+        }
+        w.Hide();
+    }
+    EXPECT_GT(texts, 1000);
+}
+
 // Every picture a window names (of an image or a button), and every window icon, is one the
 // program draws.
 TEST(Windows, EveryPictureAndIconNamedIsDrawn) {
@@ -81,6 +110,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
+    qt::applyApplicationLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

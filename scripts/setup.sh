@@ -11,7 +11,7 @@ say() { echo "tensario: $*" >&2; }
 
 packages=(
   build-essential cmake
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   qt6-webengine-dev libqt6webenginecore6-bin
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2

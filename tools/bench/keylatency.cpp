@@ -18,6 +18,7 @@
 #include "dictionary/VerbTable.h"
 #include "ui/TestServices.h"
 #include "ui/qt/ComboBoxView.h"
+#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/WindowWidget.h"
 

@@ -22,6 +22,7 @@
 #include "app/pictures/Pictures.h"
 #include "info/frmBrowser.h"
 #include "ui/TestServices.h"
+#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "app/pictures/Pictures.h"
 #include "ui/Program.h"
 #include "ui/TestServices.h"
+#include "ui/qt/PlatformNotes.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/WindowWidget.h"
 
@@ -105,8 +106,7 @@ namespace {
 // Qt's warnings during an action: the program asked Qt for something wrong.
 QStringList qtMessages;
 void keepMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // The offscreen platform has no stacking of windows, and says so at every raise.
-    if (message == u"This plugin does not support raise()") return;
+    if (ui::qt::isPlatformNote(message)) return;
     if (type != QtDebugMsg && type != QtInfoMsg) qtMessages.append(message);
 }
 } // namespace

@@ -19,6 +19,7 @@
 #include "Driver.h"
 #include "Shrink.h"
 
+#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
+#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>

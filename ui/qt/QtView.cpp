@@ -1,9 +1,8 @@
 #include "QtView.h"
 
+#include "FontFaces.h"
 #include "LeanStyle.h"
 #include "WindowWidget.h"
-
-#include "ui/KyrgyzFont.h"
 
 #include <QApplication>
 #include <QFont>
@@ -77,20 +76,10 @@ void QtView::onWindow(Window& window, WindowEvent event, PropId id) {
 }
 
 void applyApplicationLook() {
-    QFont dialogFont(QStringLiteral("Verdana"));
+    QFont dialogFont(drawnFamily(QStringLiteral("Verdana")));
     dialogFont.setPointSizeF(8.25);
     QApplication::setFont(dialogFont);
     QApplication::setStyle(new LeanStyle);
-}
-
-void installFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Reference Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
-    // DejaVu Sans has the Kyrgyz letters ү, ө, ң, and is loaded for the other texts anyway.
-    QFont::insertSubstitution(KyrgyzFont, QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
 } // namespace ui::qt

@@ -40,10 +40,6 @@ private:
     std::map<Window*, QPointer<WindowWidget>> widgets_;
 };
 
-// The fonts the windows ask for, mapped to free faces with the same character. Call before
-// any widget exists.
-void installFontSubstitutes();
-
 // The application's own look, once the application object exists: menus, tool tips and
 // message boxes in the labels' face and size (one font less to load), and the program's style.
 void applyApplicationLook();

@@ -1,5 +1,6 @@
 #include "WidgetView.h"
 
+#include "FontFaces.h"
 #include "WindowWidget.h"
 
 #include "ui/KyrgyzFont.h"
@@ -60,7 +61,7 @@ QString storedText(const Control& c, const QString& text) {
 }
 
 QFont fontOf(const Control& c) {
-    QFont f(c.effectiveFontName());
+    QFont f(drawnFamily(c.effectiveFontName()));
     f.setPointSizeF(c.effectiveFontSize());
     f.setBold(c.FontBold);
     f.setUnderline(c.FontUnderline);

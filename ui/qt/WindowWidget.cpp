@@ -1,5 +1,6 @@
 #include "WindowWidget.h"
 
+#include "FontFaces.h"
 #include "WidgetView.h"
 
 #include <QAction>
@@ -258,7 +259,7 @@ void WindowWidget::syncWindow(PropId id) {
         break;
     case PropId::FontName:
     case PropId::FontSize: {
-        QFont f(window_.FontName);
+        QFont f(drawnFamily(window_.FontName));
         f.setPointSizeF(window_.FontSize);
         area_->setFont(f);
         break;
