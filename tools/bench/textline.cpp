@@ -1,8 +1,8 @@
 // The second yardstick of the start-up benchmark: a Qt Widgets window of the main window's
-// size showing one line of text in the main window's label font (Verdana 8.25, drawn by the
-// face the trainer maps Verdana to). With --quit-on-paint it prints the wall-clock time at
-// which the text was first drawn, in nanoseconds, and ends; the trainer's own stamp
-// (startup.cpp) is taken once its first paint pass is over, its controls drawn.
+// size showing one line of text in the main window's label font, Verdana 8.25 as drawn here:
+// in DejaVu Sans, asked for by that name as the trainer asks for it where Verdana is missing.
+// With --quit-on-paint it prints the wall-clock time at which its first paint pass is over,
+// the text drawn, in nanoseconds, and ends: the same stamp as the trainer's.
 #include "PaintStamp.h"
 
 #include <QApplication>
@@ -11,33 +11,18 @@
 #include <QWidget>
 #include <cstring>
 
-class Line : public QLabel {
-public:
-    using QLabel::QLabel;
-    bool quitOnPaint = false;
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!quitOnPaint || painted_) return;
-        painted_ = true;
-        stampFirstPaintAndQuit();
-    }
-private:
-    bool painted_ = false;
-};
-
 int main(int argc, char** argv) {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QApplication app(argc, argv);
+    StampAfterFirstPaintPass stamp;
+    if (argc > 1 && std::strcmp(argv[1], "--quit-on-paint") == 0) app.installEventFilter(&stamp);
     QWidget w;
     w.setWindowTitle(QStringLiteral("Text line"));
     w.resize(571, 411);
-    Line line(QStringLiteral("Languages"), &w);
-    QFont font(QStringLiteral("Verdana"));
+    QLabel line(QStringLiteral("Languages"), &w);
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8.25);
     line.setFont(font);
     line.move(28, 40);
-    line.quitOnPaint = argc > 1 && std::strcmp(argv[1], "--quit-on-paint") == 0;
     w.show();
     return app.exec();
 }
