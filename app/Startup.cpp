@@ -27,8 +27,10 @@ void tuneAllocator() {
     // A fixed threshold: glibc would otherwise raise it to the size of each large block freed,
     // and the next window's image would come from the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // The threads beside the start-up would each get a heap of their own.
-    mallopt(M_ARENA_MAX, 1);
+    // Two heaps at most: the work beside the start-up allocates from a heap of its own, rather
+    // than waiting on the making of the application object for the one heap (a few per cent of
+    // the start-up); every later thread shares these two instead of getting a heap of its own.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

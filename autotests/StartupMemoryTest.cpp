@@ -1,9 +1,12 @@
 // The trainer's start-up sets the allocator: the image behind a window, freed when the window
-// is hidden or closed, goes back to the system instead of staying resident, and the threads
-// beside the start-up allocate from the one heap.
+// is hidden or closed, goes back to the system instead of staying resident, and threads share
+// two heaps at most.
 #include "app/Startup.h"
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <cstdio>
@@ -40,15 +43,28 @@ TEST(StartupMemory, AWindowSizedBlockComesFromTheSystemEvenAfterOneWasFreed) {
     }
 }
 
-TEST(StartupMemory, WorkBesideAllocatesFromTheOneHeap) {
+// Threads that allocate at the same time share two heaps: one beside the start-up's own, not
+// one each.
+TEST(StartupMemory, ThreadsShareTwoHeapsAtMost) {
     SKIP_WITHOUT_GLIBC_ALLOCATOR();
     app::tuneAllocator();
-    std::thread beside([] {
-        void* block = std::malloc(4096);
-        static_cast<volatile char*>(block)[0] = 1;
-        std::free(block);
-    });
-    beside.join();
+    constexpr int count = 6;
+    std::mutex lock;
+    std::condition_variable allHold;
+    int holding = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&] {
+            void* block = std::malloc(4096);
+            static_cast<volatile char*>(block)[0] = 1;
+            std::unique_lock<std::mutex> held(lock);
+            ++holding;
+            allHold.notify_all();
+            allHold.wait(held, [&] { return holding == count; });
+            held.unlock();
+            std::free(block);
+        });
+    for (std::thread& t : threads) t.join();
     char* text = nullptr;
     size_t length = 0;
     FILE* out = open_memstream(&text, &length);
@@ -59,7 +75,7 @@ TEST(StartupMemory, WorkBesideAllocatesFromTheOneHeap) {
     std::free(text);
     size_t heaps = 0;
     for (size_t at = info.find("<heap nr="); at != std::string::npos; at = info.find("<heap nr=", at + 1)) ++heaps;
-    EXPECT_EQ(heaps, 1u) << info;
+    EXPECT_LE(heaps, 2u) << info;
 }
 
 } // namespace

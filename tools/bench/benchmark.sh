@@ -65,6 +65,10 @@ awk -v a="$pt" -v b="$bt" -v c="$pm" -v d="$bm" \
   'BEGIN {printf "against the bare window:      time %.2f, memory %.2f (budget 1.25 each)\n", a/b, c/d}'
 awk -v a="$pt" -v b="$lt" -v c="$pm" -v d="$lm" \
   'BEGIN {printf "against the one line of text: time %.2f, memory %.2f (budget 1.20 time, 1.15 memory)\n", a/b, c/d}'
+# The same ratio taken within each round, then the median: the machine's slower and faster
+# stretches then touch both programs of a round alike.
+rounds=$(for i in "${!prog_t[@]}"; do awk -v a="${prog_t[$i]}" -v b="${line_t[$i]}" 'BEGIN {print a/b}'; done | median)
+echo "against the one line of text, round by round: time $(printf '%.2f' "$rounds") (median of the rounds' ratios)"
 if [ -n "${BEFORE:-}" ]; then
   ot=$(med "${old_t[@]}"); om=$(med "${old_m[@]}")
   echo "before ($BEFORE): exec to first paint ${ot} ms, peak resident ${om} KiB"
