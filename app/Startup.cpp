@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QDBusConnection>
 #include <QThread>
 #include <cstdio>
 #if defined(__GLIBC__)
@@ -60,6 +61,10 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     QApplication::setApplicationName(QStringLiteral("tensario"));
     // The desktop entry, through which a desktop finds the program's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TENSARIO_APP_ID));
+    // The desktop's message bus, which the menu bar asks whether the desktop shows menus itself
+    // and which screen readers are reached through, is connected to beside the building of
+    // the main window; without a bus, looking for one takes a few milliseconds too.
+    std::thread bus = startBeside([] { QDBusConnection::sessionBus(); });
     // The application's font waits for the font configuration, which is read by now.
     ui::qt::applyApplicationLook();
     // Qt's list of the system's fonts takes a few milliseconds more; it is made beside the
@@ -96,9 +101,14 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     main.Show();
     fontList.join();
     beside.join();
-    if (program.ended()) return 0;
-    if (mainShown) mainShown(*view.widget(main));
-    return application.exec();
+    int result = 0;
+    if (!program.ended()) {
+        if (mainShown) mainShown(*view.widget(main));
+        result = application.exec();
+    }
+    // The bus is not waited for before the first paint: it may be slow to answer.
+    bus.join();
+    return result;
 }
 
 } // namespace app

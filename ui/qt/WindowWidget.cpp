@@ -29,22 +29,13 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    buildMenus();
-    if (menuBar_) layout->setMenuBar(menuBar_);
     layout->addWidget(area_);
     area_->setAutoFillBackground(true);
     area_->setMouseTracking(true);
     area_->installEventFilter(this);
     syncWindow(PropId::FontName);
     for (Control* c : window_.controls()) {
-        if (c->kind() == Kind::MenuItem) {
-            if (!actions_.count(c)) continue;
-            auto& item = static_cast<MenuItem&>(*c);
-            menuLinks_.push_back(std::make_unique<MenuLink>(*this, item));
-            c->view = menuLinks_.back().get();
-            for (PropId id : {PropId::Enabled, PropId::Visible, PropId::Checked}) syncMenu(item, id);
-            continue;
-        }
+        if (c->kind() == Kind::MenuItem) continue;
         if (std::unique_ptr<WidgetView> v = makeView(*this, *c)) {
             c->view = v.get();
             views_[c] = std::move(v);
@@ -56,6 +47,15 @@ WindowWidget::WindowWidget(QtView& view, Window& window)
     built_ = true;
     orderFocus();
     restack();
+    // The menu bar comes last: the desktop may be asked whether it shows menus itself.
+    buildMenus();
+    if (menuBar_) layout->setMenuBar(menuBar_);
+    for (MenuItem* item : window_.menuItems()) {
+        if (!actions_.count(item)) continue;
+        menuLinks_.push_back(std::make_unique<MenuLink>(*this, *item));
+        item->view = menuLinks_.back().get();
+        for (PropId id : {PropId::Enabled, PropId::Visible, PropId::Checked}) syncMenu(*item, id);
+    }
     for (PropId id : {PropId::Caption, PropId::BackColor, PropId::Width}) syncWindow(id);
     if (!window_.Icon.get().isEmpty() && pictures())
         setWindowIcon(QPixmap::fromImage(pictures()(window_.Icon)));
