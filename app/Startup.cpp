@@ -13,8 +13,8 @@
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QDBusConnection>
+#include <QFontDatabase>
 #include <QThread>
 #include <cstdio>
 #if defined(__GLIBC__)
