@@ -23,15 +23,17 @@
 
 namespace app {
 
-void tuneAllocator() {
+void tuneAllocatorForStartUp() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+void tuneAllocatorForWindows() {
 #if defined(__GLIBC__)
     // A fixed threshold: glibc would otherwise raise it to the size of each large block freed,
     // and the next window's image would come from the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // Two heaps at most: the work beside the start-up allocates from a heap of its own, rather
-    // than waiting on the making of the application object for the one heap (a few per cent of
-    // the start-up); every later thread shares these two instead of getting a heap of its own.
-    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
@@ -48,7 +50,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
         std::fprintf(stderr, "tensario: no display found (DISPLAY is not set); start it on a desktop.\n");
         return 1;
     }
-    tuneAllocator();
+    tuneAllocatorForStartUp();
     ui::qt::installFontSubstitutes();
     // The verb table is read and sorted, and the font configuration read, beside the making of
     // the application object: on one thread, which leaves the other core to the making of the
@@ -101,6 +103,7 @@ int runTrainer(int argc, char** argv, const std::function<void(QWidget&)>& mainS
     main.Show();
     fontList.join();
     beside.join();
+    tuneAllocatorForWindows();
     int result = 0;
     if (!program.ended()) {
         if (mainShown) mainShown(*view.widget(main));

@@ -28,7 +28,7 @@ size_t apart() { return mallinfo2().hblkhd; }
 
 TEST(StartupMemory, AWindowSizedBlockComesFromTheSystemEvenAfterOneWasFreed) {
     SKIP_WITHOUT_GLIBC_ALLOCATOR();
-    app::tuneAllocator();
+    app::tuneAllocatorForWindows();
     // About the image of a main window, 571 x 411 pixels of 4 bytes.
     const size_t size = 571 * 411 * 4;
     for (int i = 0; i < 3; ++i) {
@@ -47,7 +47,7 @@ TEST(StartupMemory, AWindowSizedBlockComesFromTheSystemEvenAfterOneWasFreed) {
 // one each.
 TEST(StartupMemory, ThreadsShareTwoHeapsAtMost) {
     SKIP_WITHOUT_GLIBC_ALLOCATOR();
-    app::tuneAllocator();
+    app::tuneAllocatorForStartUp();
     constexpr int count = 6;
     std::mutex lock;
     std::condition_variable allHold;

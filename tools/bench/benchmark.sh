@@ -42,15 +42,24 @@ one() {  # command...: prints "ms_from_exec_to_first_paint peak_kib"
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-# Alternate the three so that a busy moment of the machine hits them alike.
+# Alternate the programs so that a busy moment of the machine hits them alike, and turn their
+# order round by round: a program run right after another one that loads the same libraries
+# starts a few per cent quicker, and each takes every place in the round equally often.
 bare_t=(); bare_m=(); line_t=(); line_m=(); prog_t=(); prog_m=(); old_t=(); old_m=()
-for _ in $(seq "$runs"); do
-  read -r t m < <(one build/tensario-bare --quit-on-paint); bare_t+=("$t"); bare_m+=("$m")
-  read -r t m < <(one build/tensario-textline --quit-on-paint); line_t+=("$t"); line_m+=("$m")
-  read -r t m < <(one build/tensario-startup); prog_t+=("$t"); prog_m+=("$m")
-  if [ -n "${BEFORE:-}" ]; then
-    read -r t m < <(one "$BEFORE"); old_t+=("$t"); old_m+=("$m")
-  fi
+programs=(bare line prog)
+[ -n "${BEFORE:-}" ] && programs+=(old)
+run_one() {  # name
+  local t m
+  case $1 in
+    bare) read -r t m < <(one build/tensario-bare --quit-on-paint); bare_t+=("$t"); bare_m+=("$m") ;;
+    line) read -r t m < <(one build/tensario-textline --quit-on-paint); line_t+=("$t"); line_m+=("$m") ;;
+    prog) read -r t m < <(one build/tensario-startup); prog_t+=("$t"); prog_m+=("$m") ;;
+    old) read -r t m < <(one "$BEFORE"); old_t+=("$t"); old_m+=("$m") ;;
+  esac
+}
+for round in $(seq 0 $((runs - 1))); do
+  n=${#programs[@]}
+  for i in $(seq 0 $((n - 1))); do run_one "${programs[$(((round + i) % n))]}"; done
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 med() { printf '%s\n' "$@" | median; }

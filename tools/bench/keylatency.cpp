@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     }
     if (quick) words = 8;
     // As the trainer starts.
-    app::tuneAllocator();
+    app::tuneAllocatorForStartUp();
+    app::tuneAllocatorForWindows();
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
     qt::applyApplicationLook();

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
         else if (a == "--every" && i + 1 < argc) every = std::max(1, atoi(argv[++i]));
     }
     // As the trainer starts.
-    app::tuneAllocator();
+    app::tuneAllocatorForStartUp();
     qt::installFontSubstitutes();
     QApplication application(argc, argv);
     qt::applyApplicationLook();
@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the main window never painted\n");
         return 1;
     }
+    app::tuneAllocatorForWindows();
     std::printf("%-28s %8s %8s %8s %8s\n", "", "RSS KiB", "heap KiB", "widgets", "windows");
     const Figures start = bench.figures();
     print("main window painted", start);
