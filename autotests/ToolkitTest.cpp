@@ -393,6 +393,28 @@ TEST(Collation, SortsCaseInsensitivelyIgnoringApostrophesWithYoAsYe) {
     }
 }
 
+// Sorting a list orders it as comparing every pair in full would, including texts that agree
+// on their first letters, end early, begin with apostrophes or differ only in case or ё.
+TEST(Collation, SortingAListAgreesWithComparingInFull) {
+    const QStringList letters = QString::fromUtf8("a A b ' \u2019 1 е ё Ё ж ү ( \\").split(u' ')
+                                << QStringLiteral(" ") << QString(QChar(0));
+    QStringList texts = QString::fromUtf8(",a,a',Ё,'a,aaa,aaab,aaaa,aab").split(u',');
+    quint32 seed = 7;
+    for (int i = 0; i < 600; ++i) {
+        QString t;
+        seed = seed * 1103515245u + 12345u;
+        for (int n = int(seed >> 16) % 7; n > 0; --n) {
+            seed = seed * 1103515245u + 12345u;
+            t += letters[qsizetype((seed >> 16) % quint32(letters.size()))];
+        }
+        texts.append(t);
+    }
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), listTextLess);
+    sortListTexts(texts);
+    EXPECT_EQ(texts, expected);
+}
+
 // ---- The colour file's reading and writing ---------------------------------------------------
 
 struct Files : ::testing::Test {

@@ -18,20 +18,24 @@ Table readTable(const QString& name) {
 }
 
 Table parseTable(QByteArrayView bytes) {
+    // Converted at once rather than cell by cell; line ends and tabs are the same characters
+    // in both encodings.
+    const QString text = QString::fromUtf8(bytes);
     Table table;
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) end = bytes.size();
-        QByteArrayView line = bytes.sliced(start, end - start);
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QChar(u'\n'), start);
+        if (end < 0) end = text.size();
+        QStringView line = QStringView(text).sliced(start, end - start);
         start = end + 1;
-        if (line.endsWith('\r')) line.chop(1);
+        if (line.endsWith(u'\r')) line.chop(1);
         if (line.isEmpty()) continue;
         QStringList cells;
+        cells.reserve(table.header.isEmpty() ? 16 : table.header.size());
         qsizetype from = 0;
         while (true) {
-            const qsizetype tab = line.indexOf('\t', from);
-            cells.append(QString::fromUtf8(line.sliced(from, (tab < 0 ? line.size() : tab) - from)));
+            const qsizetype tab = line.indexOf(QChar(u'\t'), from);
+            cells.append(line.sliced(from, (tab < 0 ? line.size() : tab) - from).toString());
             if (tab < 0) break;
             from = tab + 1;
         }

@@ -29,16 +29,19 @@ VerbTable::VerbTable(const content::Table& verbs, const content::Table& override
         at[i] = verbs.column(QLatin1String(columns[i]));
         if (at[i] < 0) throw std::invalid_argument(std::string("verb table lacks the column ") + columns[i]);
     }
+    rows_.reserve(verbs.rows.size());
     for (const QStringList& r : verbs.rows) {
         if (r.size() != verbs.header.size()) throw std::invalid_argument("verb row of the wrong width");
         Verb v{r[at[0]], r[at[1]], r[at[2]], r[at[3]], r[at[4]], r[at[5]], r[at[6]],
                {r[at[0]], r[at[7]], r[at[8]], r[at[9]]}};
         rows_.push_back(std::move(v));
     }
+    for (auto& index : index_) index.reserve(qsizetype(rows_.size()));
     for (int row = 0; row < int(rows_.size()); ++row)
         for (Language l : Languages) index_[size_t(l)].insert(rows_[size_t(row)].key(l), row);  // later rows win
     for (Language l : Languages) {
         QStringList& keys = sorted_[size_t(l)];
+        keys.reserve(qsizetype(rows_.size()));
         for (const Verb& v : rows_) keys.append(v.key(l));
         ui::sortListTexts(keys);
     }

@@ -29,21 +29,34 @@ unsigned weight(QChar c) {
 } // namespace
 
 void sortListTexts(QStringList& texts) {
-    struct Keyed { std::vector<unsigned> key; QString text; };
+    // The weights of each text's first three characters, packed into one number, order most
+    // pairs at once; texts that agree on those are compared in full. A text that ends sooner
+    // packs zeros, below every weight, and so comes first, as in the full comparison.
+    struct Keyed {
+        quint64 head;
+        qsizetype index;
+    };
+    const QStringList& all = texts;
     std::vector<Keyed> keyed;
-    keyed.reserve(size_t(texts.size()));
-    for (const QString& t : texts) {
-        Keyed k{{}, t};
-        k.key.reserve(size_t(t.size()));
-        for (QChar c : t)
-            if (!ignored(c)) k.key.push_back(weight(c));
-        keyed.push_back(std::move(k));
+    keyed.reserve(size_t(all.size()));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        quint64 head = 0;
+        int packed = 0;
+        for (QChar c : all[i]) {
+            if (ignored(c)) continue;
+            head = head << 20 | weight(c);
+            if (++packed == 3) break;
+        }
+        keyed.push_back({head << 20 * (3 - packed), i});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.key != b.key) return a.key < b.key;
-        return QString::compare(a.text, b.text) < 0;
+    std::stable_sort(keyed.begin(), keyed.end(), [&all](const Keyed& a, const Keyed& b) {
+        if (a.head != b.head) return a.head < b.head;
+        return compareListText(all[a.index], all[b.index]) < 0;
     });
-    for (qsizetype i = 0; i < texts.size(); ++i) texts[i] = keyed[size_t(i)].text;
+    QStringList sorted;
+    sorted.reserve(all.size());
+    for (const Keyed& k : keyed) sorted.append(all[k.index]);
+    texts = std::move(sorted);
 }
 
 int compareListText(const QString& a, const QString& b) {
@@ -53,6 +66,11 @@ int compareListText(const QString& a, const QString& b) {
         while (i < n && ignored(a[i])) ++i;
         while (j < m && ignored(b[j])) ++j;
         if (i == n || j == m) break;
+        if (a[i] == b[j]) {  // the same character weighs the same
+            ++i;
+            ++j;
+            continue;
+        }
         const unsigned wa = weight(a[i]), wb = weight(b[j]);
         if (wa != wb) return wa < wb ? -1 : 1;
         ++i;

@@ -10,7 +10,7 @@ namespace ui {
 int compareListText(const QString& a, const QString& b);
 inline bool listTextLess(const QString& a, const QString& b) { return compareListText(a, b) < 0; }
 
-// Sorts texts into the lists' order, computing each text's weights once.
+// Sorts texts into the lists' order, as listTextLess orders them; equal texts keep their order.
 void sortListTexts(QStringList& texts);
 
 } // namespace ui
