@@ -9,8 +9,7 @@
 //              result box unpainted or the median is over a generous 40 ms
 // Exit status 1 when a result box was not repainted or the budget is broken (99th percentile
 // under 4 ms, or the --quick bound).
-#include "OffscreenMessages.h"
-#include "PaintWatch.h"
+#include "WidgetBench.h"
 #include "app/Form64.h"
 #include "app/Startup.h"
 #include "app/Windows.h"
@@ -18,11 +17,9 @@
 #include "dictionary/VerbTable.h"
 #include "ui/TestServices.h"
 #include "ui/qt/ComboBoxView.h"
-#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 #include "ui/qt/WindowWidget.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,7 +52,6 @@ const char* languageName(Language l) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int words = 80;
     bool quick = false;
     for (int i = 1; i < argc; ++i) {
@@ -67,13 +63,8 @@ int main(int argc, char** argv) {
     // As the trainer starts.
     app::tuneAllocatorForStartUp();
     app::tuneAllocatorForWindows();
-    qt::installFontSubstitutes();
-    QApplication application(argc, argv);
-    qt::applyApplicationLook();
-    showMessagesButOffscreenNotes();
-
-    PaintWatch watch;
-    application.installEventFilter(&watch);
+    WidgetBench bench(argc, argv);
+    PaintWatch& watch = bench.watch;
     Program program(makeTestServices().services);
     app::registerWindows(program);
     qt::QtView view(program, app::picture);

@@ -15,14 +15,12 @@
 //   --quick     the CTest form: 3 rounds to settle, then 12; fails when the live widgets or
 //               windows grow at all, or the heap in use by more than 64 KiB a round
 // Exit status 1 when a budget is broken or a window never paints.
-#include "OffscreenMessages.h"
-#include "PaintWatch.h"
+#include "WidgetBench.h"
 #include "app/Startup.h"
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
 #include "info/frmBrowser.h"
 #include "ui/TestServices.h"
-#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 
 #include <QApplication>
@@ -182,7 +180,6 @@ void print(const char* when, const Figures& f) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int rounds = 100, every = 10;
     bool quick = false, each = false;
     for (int i = 1; i < argc; ++i) {
@@ -194,14 +191,8 @@ int main(int argc, char** argv) {
     }
     // As the trainer starts.
     app::tuneAllocatorForStartUp();
-    qt::installFontSubstitutes();
-    QApplication application(argc, argv);
-    qt::applyApplicationLook();
-    showMessagesButOffscreenNotes();
-
-    PaintWatch watch;
-    application.installEventFilter(&watch);
-    Bench bench(watch);
+    WidgetBench widgets(argc, argv);
+    Bench bench(widgets.watch);
     if (!bench.start()) {
         std::fprintf(stderr, "the main window never painted\n");
         return 1;

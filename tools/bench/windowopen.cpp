@@ -7,15 +7,12 @@
 //   --runs N  timed runs per entry point (default 11); the median and the worst are reported
 //   --quick   one run, no warm-up: checks that every entry point opens a window that paints
 // Exit status 1 when an entry point's window never paints.
-#include "OffscreenMessages.h"
-#include "PaintWatch.h"
+#include "WidgetBench.h"
 #include "app/Windows.h"
 #include "app/pictures/Pictures.h"
 #include "ui/TestServices.h"
-#include "ui/qt/FontFaces.h"
 #include "ui/qt/QtView.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
@@ -208,7 +205,6 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int runs = 11;
     bool quick = false;
     for (int i = 1; i < argc; ++i) {
@@ -217,14 +213,8 @@ int main(int argc, char** argv) {
         else if (a == "--runs" && i + 1 < argc) runs = std::max(1, atoi(argv[++i]));
     }
     if (quick) runs = 1;
-    qt::installFontSubstitutes();
-    QApplication application(argc, argv);
-    qt::applyApplicationLook();
-    showMessagesButOffscreenNotes();
-
-    PaintWatch watch;
-    application.installEventFilter(&watch);
-    Bench bench(watch);
+    WidgetBench widgets(argc, argv);
+    Bench bench(widgets.watch);
 
     // Every entry point of the main window, then the windows their windows open in turn (up
     // to three clicks deep), each window timed once, by the shortest way to it.

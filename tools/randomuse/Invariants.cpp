@@ -122,6 +122,17 @@ std::optional<Failure> markOf(Window& w, int total, const char* control, const c
                    {expectLine(path(w, QLatin1String(control), property), QStringLiteral("="), right)}};
 }
 
+// A band window: the total in CONTROL.Text within range, and exactly its band lit.
+std::optional<Failure> bandedResult(Window& w, const char* control, int max, std::initializer_list<Band> bands) {
+    Reader r(w);
+    const QString t = r(control, "Text");
+    for (const Band& b : bands) r(b.what, "BackColor");
+    if (r.missing()) return std::nullopt;
+    std::optional<int> total;
+    if (auto f = totalInRange(w, control, "Text", t, max, total)) return f;
+    return bandsLit(w, *total, bands);
+}
+
 // The result windows of the tests and the games, while shown.
 std::optional<Failure> checkResults(Program& p) {
     auto shown = [&](const char* name) -> Window* {
@@ -130,25 +141,11 @@ std::optional<Failure> checkResults(Program& p) {
     };
     std::optional<int> total;
     // Tests A and B: ten items, four bands.
-    if (Window* w = shown("Form23")) {
-        Reader r(*w);
-        const QString t = r("Text11", "Text");
-        for (const char* band : {"Label2", "Label3", "Label4", "Label5"}) r(band, "BackColor");
-        if (!r.missing()) {
-            if (auto f = totalInRange(*w, "Text11", "Text", t, 10, total)) return f;
-            if (auto f = bandsLit(*w, *total, {{3, "Label5"}, {6, "Label4"}, {8, "Label3"}, {10, "Label2"}})) return f;
-        }
-    }
+    if (Window* w = shown("Form23"))
+        if (auto f = bandedResult(*w, "Text11", 10, {{3, "Label5"}, {6, "Label4"}, {8, "Label3"}, {10, "Label2"}})) return f;
     // Test C: twelve items, four bands.
-    if (Window* w = shown("Form37")) {
-        Reader r(*w);
-        const QString t = r("Text1", "Text");
-        for (const char* band : {"Label3", "Label4", "Label5", "Label6"}) r(band, "BackColor");
-        if (!r.missing()) {
-            if (auto f = totalInRange(*w, "Text1", "Text", t, 12, total)) return f;
-            if (auto f = bandsLit(*w, *total, {{3, "Label3"}, {6, "Label4"}, {9, "Label5"}, {12, "Label6"}})) return f;
-        }
-    }
+    if (Window* w = shown("Form37"))
+        if (auto f = bandedResult(*w, "Text1", 12, {{3, "Label3"}, {6, "Label4"}, {9, "Label5"}, {12, "Label6"}})) return f;
     // Test D: twelve items, the mark as a number.
     if (Window* w = shown("Form46")) {
         Reader r(*w);
